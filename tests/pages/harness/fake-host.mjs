@@ -1,0 +1,76 @@
+// A fake host for page tests: it installs into a Playwright page exactly the scripts the real
+// host installs (web-message channel, one binding script per host function) and answers each
+// call message by running the host's resolve or reject script in the page.
+
+import { EXTERNAL_SCRIPT, bindingScript, decodeCallMessage, rejectScript, resolveScript } from './bridge.mjs';
+import { storeFunctions } from './store-functions.mjs';
+
+const POST_BINDING = '__kvHostPost';
+
+// What the control's runtime gives the page: a web-message channel that delivers texts
+// (anything else arrives as an empty text).
+const CHANNEL_SCRIPT =
+  'window.chrome = window.chrome || {};' +
+  ' window.chrome.webview = {postMessage: function(s) { window.' + POST_BINDING + "(typeof s === 'string' ? s : ''); }};";
+
+export function createHost(initialStore = {}) {
+  return {
+    store: new Map(Object.entries(initialStore)),
+    calls: [],
+    exports: [],
+    closed: false,
+    invalidMessages: [],
+  };
+}
+
+// Decodes one argument into a declared parameter type; JSON null gives the zero value.
+function decodeArgument(value, type, position) {
+  const zero = { string: '', bool: false }[type];
+  if (value === null) return zero;
+  if (typeof value === (type === 'bool' ? 'boolean' : 'string')) return value;
+  throw new Error(`argument ${position}: ${JSON.stringify(value)} is not a ${type === 'bool' ? 'bool' : 'text'}`);
+}
+
+function decodeArguments(binding, params) {
+  if (!binding.params) return params;
+  if (params.length !== binding.params.length) throw new Error('function arguments mismatch');
+  return params.map((value, j) => decodeArgument(value, binding.params[j], j + 1));
+}
+
+async function answer(host, bindings, message) {
+  const binding = bindings[message.method];
+  if (!binding) return resolveScript(String(message.id), 'null');
+  try {
+    const args = decodeArguments(binding, message.params);
+    const result = await binding.run(...args);
+    return resolveScript(String(message.id), JSON.stringify(result === undefined ? null : result));
+  } catch (error) {
+    return rejectScript(String(message.id), String(error?.message ?? error));
+  }
+}
+
+// Installs the host into a page before it loads. `functions` adds or replaces host functions:
+// name → plain function (called with the decoded JSON arguments, no checks), or
+// { params: ['string' | 'bool', ...], run } for a typed binding.
+export async function installHost(page, host, functions = {}) {
+  const bindings = { ...storeFunctions(host) };
+  for (const [name, fn] of Object.entries(functions)) bindings[name] = typeof fn === 'function' ? { run: fn } : fn;
+
+  // One call at a time, in the order the page made them, like the host's UI thread.
+  let queue = Promise.resolve();
+  await page.exposeFunction(POST_BINDING, (text) => {
+    queue = queue.then(async () => {
+      const message = decodeCallMessage(text);
+      if (!message) {
+        host.invalidMessages.push(text);
+        return;
+      }
+      host.calls.push({ method: message.method, params: message.params });
+      const script = await answer(host, bindings, message);
+      // A page that has navigated away has no entry for this call: the script fails there, harmlessly.
+      await page.evaluate(script).catch(() => {});
+    });
+  });
+  await page.addInitScript({ content: CHANNEL_SCRIPT + '\n' + EXTERNAL_SCRIPT + ';' });
+  for (const name of Object.keys(bindings)) await page.addInitScript({ content: bindingScript(name) });
+}

@@ -1,0 +1,15 @@
+// Page test harness.
+//   startBrowser()                 headless Debian Chromium, no network; one per test file, close it in after().
+//   openPage(browser, name, opts)  { page, host, context }: the assembled page served from 127.0.0.1.
+//     name: 'pelta' | 'olvin' | path to an .html file holding the marker
+//     opts: host (default true), store ({name: text}), viewport ({width, height}, default 1366×860),
+//           clock (install Playwright's clock before load), functions (extra or replacing host functions:
+//           name → fn(...args) or {params: ['string'|'bool', ...], run}), beforeLoad(async page => {}).
+//     host: store (Map name → text, live), calls ([{method, params}]), exports ([{name, content}]),
+//           closed, invalidMessages, pageErrors.
+//   assemblePage(name)             the page text with the library inserted at its marker.
+//   loadLibrary(globals?)          the library's KV object evaluated in node (globals act as window).
+
+export { startBrowser } from './browser.mjs';
+export { openPage } from './open-page.mjs';
+export { assemblePage, loadLibrary } from './assemble.mjs';

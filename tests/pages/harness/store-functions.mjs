@@ -1,0 +1,51 @@
+// The host functions of a local program window, in memory: the data store, the export,
+// the version and closing. Each entry names its parameter types so that the fake host can
+// check and decode arguments the way the real host's typed bindings do.
+
+export const STORE_NAME = /^[a-z0-9-]{1,40}$/;
+export const LARGEST_DOCUMENT = 41943040;
+export const EXPORT_FOLDER = 'C:\\Users\\kullanici\\Documents\\KORVEL';
+
+const FORBIDDEN_IN_FILE_NAME = /[\\/:*?"<>|]/;
+
+// The last path element of a requested export name, or null when nothing may be written
+// (a drive prefix such as "C:name" keeps its colon and is refused).
+export function exportFileName(requested) {
+  let name = requested.trim();
+  name = name.slice(Math.max(name.lastIndexOf('\\'), name.lastIndexOf('/')) + 1);
+  if (name === '' || name === '.' || name === '..' || FORBIDDEN_IN_FILE_NAME.test(name)) return null;
+  return name;
+}
+
+export function storeFunctions(host) {
+  return {
+    kvVeri: {
+      params: ['string'],
+      run: (name) => (STORE_NAME.test(name) && host.store.get(name)) || '',
+    },
+    kvVeriYaz: {
+      params: ['string', 'string'],
+      run: (name, text) => {
+        if (!STORE_NAME.test(name) || Buffer.byteLength(text, 'utf8') > LARGEST_DOCUMENT) return false;
+        host.store.set(name, text);
+        return true;
+      },
+    },
+    kvDisaKaydet: {
+      params: ['string', 'string'],
+      run: (requested, content) => {
+        const name = exportFileName(requested);
+        if (name === null) return '';
+        host.exports.push({ name, content });
+        return EXPORT_FOLDER + '\\' + name;
+      },
+    },
+    kvSurum: { params: [], run: () => '1.1.0' },
+    kvKapat: {
+      params: [],
+      run: () => {
+        host.closed = true;
+      },
+    },
+  };
+}
