@@ -83,6 +83,362 @@ var KV = (function () {
     return s ? String(s).toLocaleLowerCase('tr-TR') : '';
   }
 
+  // ---- Numbers and money in Turkish or English notation ----
+
+  var TL_BICIMI = new Intl.NumberFormat('tr-TR', { minimumFractionDigits: 2, maximumFractionDigits: 2 });
+
+  function sayi(v) {
+    if (typeof v === 'number') return isFinite(v) ? v : 0;
+    var t = (v === null || v === undefined ? '' : String(v)).trim()
+      .replace(/₺/g, '').replace(/\s/g, '').replace(/tl/gi, '');
+    if (t === '') return 0;
+    if (/,\d{1,3}$/.test(t) && t.indexOf('.') >= 0) {
+      t = t.replace(/\./g, '').replace(',', '.');
+    } else if (/^[-+]?\d{1,3}(,\d{3})+(\.\d+)?$/.test(t)) {
+      t = t.replace(/,/g, '');
+    } else {
+      t = t.replace(',', '.');
+    }
+    var n = parseFloat(t);
+    return isFinite(n) ? n : 0;
+  }
+
+  function para(n, simgesiz) {
+    // "+ 0" turns a negative zero into zero, which the formatter would write as "-0,00"
+    var kurus = Math.round(sayi(n) * 100) / 100 + 0;
+    return (simgesiz ? '' : '₺') + TL_BICIMI.format(kurus);
+  }
+
+  // ---- Product import (CSV or cells pasted from a spreadsheet) and export ----
+
+  var SEKME = 9, NOKTALI_VIRGUL = 59, VIRGUL = 44, TIRNAK = 34, LF = 10, CR = 13;
+
+  // Tab, semicolon or comma: whichever the first line holds most of (ties in that order).
+  function ayiriciBul(metin) {
+    var son = metin.indexOf('\n');
+    var ilkSatir = son < 0 ? metin : metin.slice(0, son);
+    var say = {};
+    say[SEKME] = 0;
+    say[NOKTALI_VIRGUL] = 0;
+    say[VIRGUL] = 0;
+    for (var i = 0; i < ilkSatir.length; i++) {
+      var c = ilkSatir.charCodeAt(i);
+      if (c in say) say[c]++;
+    }
+    if (say[SEKME] >= say[NOKTALI_VIRGUL] && say[SEKME] >= say[VIRGUL]) return SEKME;
+    return say[NOKTALI_VIRGUL] >= say[VIRGUL] ? NOKTALI_VIRGUL : VIRGUL;
+  }
+
+  function bosSatirMi(hucreler) {
+    return hucreler.join('').trim() === '';
+  }
+
+  // Rows of cells; rows whose cells are all blank are dropped. Cells are kept untrimmed.
+  function csv(metin) {
+    var t = String(metin === null || metin === undefined ? '' : metin);
+    if (t.charCodeAt(0) === 0xfeff) t = t.slice(1);
+    var ayirici = ayiriciBul(t);
+    var satirlar = [], satir = [], hucre = '', tirnakta = false, parcaBasi = 0;
+
+    function hucreyiBitir(son) {
+      satir.push(hucre + t.slice(parcaBasi, son));
+      hucre = '';
+    }
+    function satiriBitir() {
+      if (!bosSatirMi(satir)) satirlar.push(satir);
+      satir = [];
+    }
+
+    for (var i = 0; i < t.length; i++) {
+      var c = t.charCodeAt(i);
+      if (tirnakta) {
+        if (c !== TIRNAK) continue;
+        if (t.charCodeAt(i + 1) === TIRNAK) {
+          hucre += t.slice(parcaBasi, i + 1);
+          i++;
+        } else {
+          hucre += t.slice(parcaBasi, i);
+          tirnakta = false;
+        }
+        parcaBasi = i + 1;
+      } else if (c === TIRNAK) {
+        hucre += t.slice(parcaBasi, i);
+        tirnakta = true;
+        parcaBasi = i + 1;
+      } else if (c === ayirici) {
+        hucreyiBitir(i);
+        parcaBasi = i + 1;
+      } else if (c === LF || c === CR) {
+        hucreyiBitir(i);
+        satiriBitir();
+        if (c === CR && t.charCodeAt(i + 1) === LF) i++;
+        parcaBasi = i + 1;
+      }
+    }
+    hucreyiBitir(t.length);
+    satiriBitir();
+    return satirlar;
+  }
+
+  // Header texts of each product field, in the order the fields are tried.
+  var ALAN = [
+    ['barkod', ['barkod', 'barcode', 'ean', 'barkodu', 'barkod no', 'gtin']],
+    ['ad', ['ad', 'adı', 'urun', 'ürün', 'ürün adı', 'urun adi', 'stok adı', 'stok adi', 'malzeme', 'açıklama', 'name', 'ürünadı']],
+    ['fiyat', ['fiyat', 'satış fiyatı', 'satis fiyati', 'satış', 'price', 'perakende', 'perakende fiyat', 'kdv dahil fiyat', 'yeni fiyat']],
+    ['eski', ['eski fiyat', 'eski', 'liste fiyatı', 'liste fiyati', 'önceki fiyat', 'old price']],
+    ['birim', ['birim', 'unit', 'ölçü', 'olcu']],
+    ['miktar', ['miktar', 'net miktar', 'gramaj', 'hacim', 'içerik']],
+    ['mensei', ['menşe', 'mensei', 'menşei', 'üretim yeri', 'origin']],
+    ['raf', ['raf', 'raf kodu', 'reyon', 'konum']],
+    ['kategori', ['kategori', 'grup', 'stok grubu', 'category']],
+  ];
+
+  // Column index of each product field named in a header row; the first matching column wins.
+  function sutunlar(baslik) {
+    var sutun = {};
+    baslik.forEach(function (hucre, i) {
+      var ad = kucuk(hucre).replace(/[_.]+/g, ' ').trim();
+      ALAN.forEach(function (alan) {
+        if (!(alan[0] in sutun) && alan[1].indexOf(ad) >= 0) sutun[alan[0]] = i;
+      });
+    });
+    return sutun;
+  }
+
+  function birimCoz(s) {
+    var b = kucuk(s);
+    if (/^(kg|kilo)/.test(b)) return 'kg';
+    if (b === 'gr' || b === 'g' || b === 'gram') return 'g';
+    if (b.charAt(0) === 'l') return 'lt';
+    if (/^(ml|mililitre)/.test(b)) return 'ml';
+    if (b === 'm' || b === 'metre') return 'm';
+    return 'adet';
+  }
+
+  var BASLIKSIZ_SUTUNLAR = { barkod: 0, ad: 1, fiyat: 2, eski: 3 };
+
+  function urunleriCoz(metin) {
+    var satirlar = csv(metin);
+    if (satirlar.length === 0) return [];
+    var sutun = sutunlar(satirlar[0]);
+    var ilkVeri = 1;
+    if (!('ad' in sutun) && !('fiyat' in sutun)) {
+      sutun = BASLIKSIZ_SUTUNLAR;
+      ilkVeri = 0;
+    }
+    var urunler = [];
+    for (var r = ilkVeri; r < satirlar.length; r++) {
+      var satir = satirlar[r];
+      var hucre = function (alan) {
+        var i = sutun[alan];
+        return i === undefined || i >= satir.length ? '' : satir[i].trim();
+      };
+      var urun = {
+        barkod: hucre('barkod').replace(/\s/g, ''),
+        ad: hucre('ad'),
+        fiyat: sayi(hucre('fiyat')),
+        eski: sayi(hucre('eski')),
+        birim: birimCoz(hucre('birim')),
+        miktar: sayi(hucre('miktar')),
+        mensei: hucre('mensei'),
+        raf: hucre('raf'),
+        kategori: hucre('kategori'),
+      };
+      // a spreadsheet may have turned a long barcode into scientific notation (7,25E+12)
+      if (/e\+/i.test(urun.barkod)) urun.barkod = String(Math.round(sayi(urun.barkod)));
+      if (urun.ad !== '' || urun.barkod !== '') urunler.push(urun);
+    }
+    return urunler;
+  }
+
+  var CSV_BASLIK = ['Barkod', 'Ürün adı', 'Fiyat', 'Eski fiyat', 'Birim', 'Miktar', 'Menşe', 'Raf', 'Kategori'];
+
+  // Quoted when the cell holds a separator, a quote or a line break (a lone CR included,
+  // so that the file reads back as written).
+  function csvHucresi(v) {
+    var t = v === null || v === undefined ? '' : String(v);
+    return /[;"\n\r]/.test(t) ? '"' + t.replace(/"/g, '""') + '"' : t;
+  }
+
+  function csvYaz(urunler) {
+    var satirlar = [CSV_BASLIK.join(';')];
+    urunler.forEach(function (u) {
+      satirlar.push([
+        u.barkod,
+        u.ad,
+        para(u.fiyat, true),
+        u.eski ? para(u.eski, true) : '',
+        u.birim,
+        u.miktar ? String(u.miktar) : '',
+        u.mensei,
+        u.raf,
+        u.kategori,
+      ].map(csvHucresi).join(';'));
+    });
+    return satirlar.join('\r\n');
+  }
+
+  // The price per kilogram, litre or metre that a label shows.
+  function birimFiyat(u) {
+    var miktar = sayi(u.miktar);
+    var fiyat = sayi(u.fiyat);
+    if (miktar === 0 || fiyat === 0) return '';
+    var oran = fiyat / miktar;
+    switch (u.birim) {
+      case 'g': return para(oran * 1000) + ' / kg';
+      case 'ml': return para(oran * 1000) + ' / lt';
+      case 'kg': return para(oran) + ' / kg';
+      case 'lt': return para(oran) + ' / lt';
+      case 'm': return para(oran) + ' / m';
+      default: return '';
+    }
+  }
+
+  // ---- Barcodes: EAN-13, EAN-8 and Code 128 (code sets B and C), drawn as SVG ----
+
+  // Left-hand odd parity digits (L); R is L with every module inverted, G is R reversed.
+  var EAN_L = ['0001101', '0011001', '0010011', '0111101', '0100011', '0110001', '0101111', '0111011', '0110111', '0001011'];
+  var EAN_R = EAN_L.map(function (l) { return l.replace(/./g, function (m) { return m === '1' ? '0' : '1'; }); });
+  var EAN_G = EAN_R.map(function (r) { return r.split('').reverse().join(''); });
+  // Which of L and G code digits 2 to 7 of an EAN-13, by its first digit.
+  var EAN13_PARITE = ['LLLLLL', 'LLGLGG', 'LLGGLG', 'LLGGGL', 'LGLLGG', 'LGGLLG', 'LGGGLL', 'LGLGLG', 'LGLGGL', 'LGGLGL'];
+
+  // Element widths (bar, space, bar, ...) of the Code 128 values 0 to 106; 106 is the stop.
+  var CODE128 = [
+    '212222', '222122', '222221', '121223', '121322', '131222', '122213', '122312', '132212', '221213',
+    '221312', '231212', '112232', '122132', '122231', '113222', '123122', '123221', '223211', '221132',
+    '221231', '213212', '223112', '312131', '311222', '321122', '321221', '312212', '322112', '322211',
+    '212123', '212321', '232121', '111323', '131123', '131321', '112313', '132113', '132311', '211313',
+    '231113', '231311', '112133', '112331', '132131', '113123', '113321', '133121', '313121', '211331',
+    '231131', '213113', '213311', '213131', '311123', '311321', '331121', '312113', '312311', '332111',
+    '314111', '221411', '431111', '111224', '111422', '121124', '121421', '141122', '141221', '112214',
+    '112412', '122114', '122411', '142112', '142211', '241211', '221114', '413111', '241112', '134111',
+    '111242', '121142', '121241', '114212', '124112', '124211', '411212', '421112', '421211', '212141',
+    '214121', '412121', '111143', '111341', '131141', '114113', '114311', '411113', '411311', '113141',
+    '114131', '311141', '411131', '211412', '211214', '211232', '2331112',
+  ];
+  var CODE128_B = 104, CODE128_C = 105, CODE128_DUR = 106;
+
+  function eanKontrol(d) {
+    var rakamlar = String(d);
+    var toplam = 0;
+    for (var i = rakamlar.length - 1, agirlik = 3; i >= 0; i--, agirlik = 4 - agirlik) {
+      toplam += (rakamlar.charCodeAt(i) - 48) * agirlik;
+    }
+    return (10 - (toplam % 10)) % 10;
+  }
+
+  // The code with its check digit when it has `uzunluk` digits and a correct one, else null.
+  function eanTamamla(k, uzunluk) {
+    var kod = new RegExp('^\\d{' + (uzunluk - 1) + '}$').test(k) ? k + eanKontrol(k) : k;
+    if (!new RegExp('^\\d{' + uzunluk + '}$').test(kod)) return null;
+    return eanKontrol(kod.slice(0, -1)) === +kod.charAt(uzunluk - 1) ? kod : null;
+  }
+
+  function ean13(k) {
+    var kod = eanTamamla(k, 13);
+    if (kod === null) return null;
+    var parite = EAN13_PARITE[+kod.charAt(0)];
+    var bit = '101';
+    for (var i = 1; i <= 6; i++) bit += (parite.charAt(i - 1) === 'L' ? EAN_L : EAN_G)[+kod.charAt(i)];
+    bit += '01010';
+    for (i = 7; i <= 12; i++) bit += EAN_R[+kod.charAt(i)];
+    return { bit: bit + '101', yazi: kod, tur: 'ean13' };
+  }
+
+  function ean8(k) {
+    var kod = eanTamamla(k, 8);
+    if (kod === null) return null;
+    var bit = '101';
+    for (var i = 0; i < 4; i++) bit += EAN_L[+kod.charAt(i)];
+    bit += '01010';
+    for (i = 4; i < 8; i++) bit += EAN_R[+kod.charAt(i)];
+    return { bit: bit + '101', yazi: kod, tur: 'ean8' };
+  }
+
+  function code128Modulleri(deger) {
+    var genislikler = CODE128[deger];
+    var bit = '';
+    for (var i = 0; i < genislikler.length; i++) bit += (i % 2 === 0 ? '1' : '0').repeat(+genislikler.charAt(i));
+    return bit;
+  }
+
+  function code128(k) {
+    if (!k || !/^[ -~]+$/.test(k)) return null;
+    var baslangic, degerler = [];
+    if (/^\d+$/.test(k) && k.length % 2 === 0 && k.length >= 4) {
+      baslangic = CODE128_C;
+      for (var i = 0; i < k.length; i += 2) degerler.push(+k.slice(i, i + 2));
+    } else {
+      baslangic = CODE128_B;
+      for (i = 0; i < k.length; i++) degerler.push(k.charCodeAt(i) - 32);
+    }
+    var toplam = baslangic;
+    degerler.forEach(function (d, j) { toplam += d * (j + 1); });
+    var tum = [baslangic].concat(degerler, [toplam % 103, CODE128_DUR]);
+    return { bit: tum.map(code128Modulleri).join(''), yazi: k, tur: 'code128' };
+  }
+
+  function barkodCoz(k) {
+    var kod = String(k || '').trim();
+    if (kod.length === 13 || /^\d{12}$/.test(kod)) return ean13(kod) || code128(kod);
+    if (/^\d{7,8}$/.test(kod)) return ean8(kod) || code128(kod);
+    return code128(kod);
+  }
+
+  var CUBUK_BOYU = 46, KILAVUZ_BOYU = 51, SESSIZ_ALAN = 9;
+  var ORTA_KILAVUZ = { ean13: 45, ean8: 31 };
+
+  // Guard bars of EAN symbols reach below the others, down into the line of digits.
+  function kilavuzMu(b, bas) {
+    var orta = ORTA_KILAVUZ[b.tur];
+    if (orta === undefined) return false;
+    return bas <= 2 || (bas >= orta && bas <= orta + 4) || bas >= b.bit.length - 3;
+  }
+
+  function cubuklar(b) {
+    var yol = '';
+    for (var bas = 0; bas < b.bit.length; ) {
+      if (b.bit.charAt(bas) !== '1') {
+        bas++;
+        continue;
+      }
+      var son = bas;
+      while (b.bit.charAt(son) === '1') son++;
+      var uzunluk = son - bas;
+      var boy = kilavuzMu(b, bas) ? KILAVUZ_BOYU : CUBUK_BOYU;
+      yol += 'M' + (SESSIZ_ALAN + bas) + ' 0h' + uzunluk + 'v' + boy + 'h-' + uzunluk + 'z';
+      bas = son;
+    }
+    return yol;
+  }
+
+  function yaziOgesi(x, boyut, ek, metin) {
+    return '<text x="' + x + '" y="56" font-family="monospace" font-size="' + boyut + '"' + ek + '>' + metin + '</text>';
+  }
+
+  function barkodYazisi(b, genislik) {
+    if (b.tur === 'ean13') {
+      var aralikli = ' text-anchor="middle" letter-spacing="1.6"';
+      return yaziOgesi(4, 9.5, ' text-anchor="start"', b.yazi.charAt(0)) +
+        yaziOgesi(33, 9.5, aralikli, b.yazi.slice(1, 7)) +
+        yaziOgesi(79, 9.5, aralikli, b.yazi.slice(7));
+    }
+    return yaziOgesi(genislik / 2, 9, ' text-anchor="middle"', esc(b.yazi));
+  }
+
+  function barkodSvg(k, yaziyla) {
+    var b = barkodCoz(k);
+    if (!b) return '';
+    var genislik = b.bit.length + 2 * SESSIZ_ALAN;
+    var yazili = yaziyla !== false;
+    return '<svg class="bk" viewBox="0 0 ' + genislik + ' ' + (yazili ? 58 : KILAVUZ_BOYU) + '"' +
+      ' preserveAspectRatio="none" xmlns="http://www.w3.org/2000/svg">' +
+      '<path d="' + cubuklar(b) + '" fill="#000"/>' +
+      (yazili ? barkodYazisi(b, genislik) : '') +
+      '</svg>';
+  }
+
   // ---- Toasts and ids ----
 
   function bildir(mesaj, tur) {
@@ -111,8 +467,16 @@ var KV = (function () {
     oku: oku,
     yaz: yaz,
     disaKaydet: disaKaydet,
+    sayi: sayi,
+    para: para,
     esc: esc,
     kucuk: kucuk,
+    urunleriCoz: urunleriCoz,
+    csvYaz: csvYaz,
+    birimFiyat: birimFiyat,
+    barkodCoz: barkodCoz,
+    barkodSvg: barkodSvg,
+    eanKontrol: eanKontrol,
     bildir: bildir,
     kimlik: kimlik,
   };

@@ -1,0 +1,70 @@
+import { describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { loadLibrary } from '../harness/index.mjs';
+
+const KV = loadLibrary();
+
+describe('sayi', () => {
+  const rows = [
+    ['₺2.345,60', 2345.6],
+    ['2,345.60', 2345.6],
+    ['12,5 TL', 12.5],
+    ['12,5 tl', 12.5],
+    ['1,5', 1.5],
+    ['2,345', 2345],
+    ['3,500', 3500],
+    ['2.345', 2.345],
+    ['-2.345,60', -2345.6],
+    ['9.876.543,21', 9876543.21],
+    ['1,234,567.5', 1234567.5],
+    ['-2,345.60', -2345.6],
+    ['12abc', 12],
+    ['abc', 0],
+    [' 1 234,5 ', 1234.5],
+    ['7,25E+12', 7250000000000],
+    ['', 0],
+    ['TL', 0],
+    [null, 0],
+    [undefined, 0],
+    [NaN, 0],
+    [Infinity, 0],
+    ['1e999', 0],
+    [42.5, 42.5],
+  ];
+  for (const [input, expected] of rows) {
+    it(`${JSON.stringify(input) ?? String(input)} → ${expected}`, () => assert.equal(KV.sayi(input), expected));
+  }
+});
+
+describe('para', () => {
+  const rows = [
+    [[2345.6], '₺2.345,60'],
+    [[0], '₺0,00'],
+    [[-5], '₺-5,00'],
+    [[2345.678, true], '2.345,68'],
+    [['abc'], '₺0,00'],
+    [['1.234.567,891'], '₺1.234.567,89'],
+    [[0.125], '₺0,13'],
+    [[-0.001], '₺0,00'],
+    [[999.999, 1], '1.000,00'],
+  ];
+  for (const [args, expected] of rows) {
+    it(`${JSON.stringify(args)} → ${expected}`, () => assert.equal(KV.para(...args), expected));
+  }
+});
+
+describe('esc and kucuk', () => {
+  it('escapes the five HTML characters and nothing else', () => {
+    assert.equal(KV.esc(`<a href="x">Tom & Jerry's</a> ş`), '&lt;a href=&quot;x&quot;&gt;Tom &amp; Jerry&#39;s&lt;/a&gt; ş');
+    assert.equal(KV.esc(null), '');
+    assert.equal(KV.esc(undefined), '');
+    assert.equal(KV.esc(0), '0');
+  });
+
+  it('lower-cases the Turkish way', () => {
+    assert.equal(KV.kucuk('IŞIK İSTANBUL Çay'), 'ışık istanbul çay');
+    assert.equal(KV.kucuk(0), '');
+    assert.equal(KV.kucuk(''), '');
+    assert.equal(KV.kucuk(null), '');
+  });
+});
