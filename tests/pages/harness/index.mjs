@@ -3,7 +3,8 @@
 //   openPage(browser, name, opts)  { page, host, context }: the assembled page served from 127.0.0.1.
 //     name: 'pelta' | 'olvin' | path to an .html file holding the marker
 //     opts: host (default true), store ({name: text}), viewport ({width, height}, default 1366×860),
-//           clock (install Playwright's clock before load), functions (extra or replacing host functions:
+//           clock (true or a time: Playwright's clock installed before load and paused at now or that time;
+//           move it with page.clock.runFor(ms)), functions (extra or replacing host functions:
 //           name → fn(...args) or {params: ['string'|'bool', ...], run}), beforeLoad(async page => {}).
 //     host: store (Map name → text, live), calls ([{method, params}]), exports ([{name, content}]),
 //           closed, invalidMessages, pageErrors.
