@@ -1,0 +1,103 @@
+// The browser control behind a host window, and the runtime that makes it.
+//
+// Every operation runs on the UI thread. Events of the control (page messages, permission
+// requests) are delivered on the UI thread from inside the window system's message handling.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/result.h"
+#include "platform/window_system.h"
+
+namespace korvel {
+
+// Permission kinds and answers, numbered as the Windows control numbers them.
+namespace permission {
+constexpr int KindUnknown = 0;
+constexpr int KindMicrophone = 1;
+constexpr int KindCamera = 2;
+constexpr int KindGeolocation = 3;
+constexpr int KindNotifications = 4;
+constexpr int KindOtherSensors = 5;
+constexpr int KindClipboardRead = 6;
+
+constexpr int StateDefault = 0;
+constexpr int StateAllow = 1;
+constexpr int StateDeny = 2;
+}  // namespace permission
+
+using PermissionTable = std::map<int, int>;  // kind -> state
+
+// The answer for a permission request: the table's state, or StateDefault when it holds none.
+int permissionAnswer(const PermissionTable& table, int kind);
+
+// Receives every web message of the page: its text (empty when the page posted something other
+// than a string) and the address of the document that posted it.
+using MessageCallback = std::function<void(std::string_view text, std::string_view source)>;
+
+struct BrowserOptions {
+    std::string DataPath;  // website data and local storage; empty: the runtime's default
+    MessageCallback messageCallback;
+    PermissionTable permissions;
+};
+
+// The control's settings object. A failed call gives the failure's system message text.
+class ControlSettings {
+public:
+    virtual ~ControlSettings() = default;
+    virtual Result<void> setDefaultContextMenusEnabled(bool on) = 0;
+    virtual Result<void> setDevToolsEnabled(bool on) = 0;
+    virtual Result<void> setStatusBarEnabled(bool on) = 0;
+    virtual Result<void> setZoomControlEnabled(bool on) = 0;
+    virtual Result<void> setBrowserAcceleratorKeysEnabled(bool on) = 0;
+    virtual Result<void> setSwipeNavigationEnabled(bool on) = 0;
+};
+
+// The `browser` of a host: the control in the host window.
+class Browser {
+public:
+    virtual ~Browser() = default;
+
+    // Creates the control in the window and waits (pumping the thread's messages) until it is
+    // ready. After success every later document has `window.external.invoke(text)`, which posts
+    // the text to the message callback.
+    virtual bool Embed(WindowHandle window) = 0;
+    virtual void Eval(std::string_view script) = 0;
+    // Moves the keyboard focus into the control; before the control is ready, remembers the
+    // request and gives the focus when it becomes ready.
+    virtual void Focus() = 0;
+    // Adds a script that runs at the start of every later document.
+    virtual void Init(std::string_view script) = 0;
+    virtual void Navigate(std::string_view address) = 0;
+    virtual void NavigateToString(std::string_view html) = 0;
+    // Nothing before the control is ready.
+    virtual Result<void> NotifyParentWindowPositionChanged() = 0;
+    // Fits the control to the window's client area; nothing before the control is ready.
+    virtual void Resize() = 0;
+
+    // The settings object of the ready control.
+    virtual Result<ControlSettings*> Settings() = 0;
+};
+
+// The runtime's answer to the version query: its status code (0 = success; low 16 bits 2 = no
+// runtime installed) and the version text it gave.
+struct RuntimeVersion {
+    std::uint32_t status = 0;
+    std::string text;
+};
+
+class BrowserRuntime {
+public:
+    virtual ~BrowserRuntime() = default;
+    // An error when the runtime's loader cannot be made available at all.
+    virtual Result<RuntimeVersion> availableBrowserVersion() = 0;
+    // Makes a control adapter (not yet embedded).
+    virtual std::unique_ptr<Browser> create(BrowserOptions options) = 0;
+};
+
+}  // namespace korvel

@@ -1,0 +1,76 @@
+// The host window: one top-level window with one browser control, its task queue and its
+// message loop. Every window of the system is a host made by NewWithOptions and then used through
+// the WebView interface.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/browser.h"
+#include "platform/result.h"
+#include "platform/window_system.h"
+#include "webview/binding.h"
+
+namespace korvel {
+
+struct HostOptions {
+    bool Debug = false;        // developer tools on, context menus forced on, AppMode skipped
+    bool ContextMenus = true;  // the control's default context menus
+    bool AppMode = true;       // no status bar, zoom control, accelerator keys, swipe navigation
+    std::string DataPath;      // the control's user-data folder; empty: the runtime's default
+    bool AutoFocus = true;     // focus the control whenever the window is activated
+    std::string Title;
+    unsigned Width = 0;   // outer width; 0 means 640
+    unsigned Height = 0;  // outer height; 0 means 480
+    unsigned IconId = 1;  // resource number of the class icon
+    bool Center = true;   // centre on the primary screen
+    bool Maximized = false;
+    // Called once with the new window before it is first shown; true: the hook has placed and
+    // shown the window.
+    std::function<bool(WindowHandle)> PlacementHook;
+};
+
+// Third argument of SetSize.
+enum class Hint : int {
+    None = 0,   // resizable; the client area becomes width x height
+    Fixed = 1,  // no sizing border, no maximize box; the client area becomes width x height
+    Min = 2,    // smallest outer size the user can drag to; the size is not changed
+    Max = 3,    // outer size when maximized and largest outer size; the size is not changed
+};
+
+class WebView {
+public:
+    virtual ~WebView() = default;
+
+    // Binds a host function that pages call by name (see webview/binding.h for the shapes).
+    // Errors: "only functions can be bound", "function may only return a value or a
+    // value+error". The current document does not see the function; every later one does.
+    template <class F>
+    Result<void> Bind(const std::string& name, F&& function) {
+        auto bound = makeBoundFunction(std::forward<F>(function));
+        if (!bound) return bound.error();
+        return BindFunction(name, std::move(*bound));
+    }
+    virtual Result<void> BindFunction(const std::string& name, BoundFunction function) = 0;
+
+    virtual void Destroy() = 0;                             // any thread
+    virtual void Dispatch(std::function<void()> task) = 0;  // any thread
+    virtual void Eval(std::string_view script) = 0;
+    virtual void Init(std::string_view script) = 0;
+    virtual void Navigate(std::string_view address) = 0;
+    virtual void Run() = 0;
+    virtual void SetHtml(std::string_view html) = 0;
+    virtual void SetSize(int width, int height, Hint hint) = 0;
+    virtual void SetTitle(std::string_view title) = 0;
+    virtual void Terminate() = 0;       // ends Run only when called on the UI thread
+    virtual WindowHandle Window() = 0;  // any thread
+};
+
+// Makes a host on the calling thread, which becomes its UI thread. None when the window or the
+// control could not be made (the window has then been told to close).
+std::unique_ptr<WebView> NewWithOptions(WindowSystem& windows, BrowserRuntime& runtime,
+                                        HostOptions options);
+
+}  // namespace korvel
