@@ -1,0 +1,264 @@
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { startBrowser } from '../harness/index.mjs';
+import { peltaAc, satirAdlari, sonBildirim, urun, yazilani } from './yardimci.mjs';
+
+describe('label page: products screen', () => {
+  let browser;
+  before(async () => {
+    browser = await startBrowser();
+  });
+  after(() => browser.close());
+
+  it('starts on the stored list, gives ids to records without one and keeps unknown settings', async () => {
+    const { page, host, context } = await peltaAc(browser, {
+      urunler: [{ ad: 'Kimliksiz', fiyat: 5 }, urun({ ad: 'Var' })],
+      ayar: { magaza: 'Yıldız Market', yuv: '0.9', eklenti: 7 },
+    });
+    assert.deepEqual(await satirAdlari(page), ['Kimliksiz', 'Var']);
+    assert.equal(await page.textContent('#surum'), '1.1.0');
+    await page.click('.gir[data-ekran="ayarlar"]');
+    assert.deepEqual(
+      await page.$$eval('#ayMagaza, #ayMensei, #ayYuv', (alanlar) => alanlar.map((a) => a.value)),
+      ['Yıldız Market', '', '0.9']);
+    const ayar = await yazilani(host, 'etiket-ayar', () => page.fill('#ayMensei', '  Türkiye '));
+    assert.deepEqual(ayar, {
+      sablon: 'a4-3x8', gBarkod: true, gBirim: true, gIndirim: true, gMagaza: true, gTarih: true, gMensei: false,
+      gRaf: false, gCer: true, renk: '#e11d2e', bosluk: 2, magaza: 'Yıldız Market', mensei: 'Türkiye', yuv: '0.9',
+      eklenti: 7,
+    });
+    const liste = await yazilani(host, 'urunler', async () => {
+      await page.click('.gir[data-ekran="urunler"]');
+      await page.fill('#liste tr:first-child .adet', '2');
+      await page.press('#liste tr:first-child .adet', 'Tab');
+    });
+    assert.match(liste[0].id, /^[0-9a-z]{9,}$/);
+    assert.equal(liste[0].adet, 2);
+    assert.deepEqual(host.pageErrors, []);
+    await context.close();
+  });
+
+  it('shows the empty state, zero counters and a disabled bulk price button for an empty or unreadable list', async () => {
+    for (const store of [{}, { urunler: '{"bozuk": ' }, { urunler: '{"ad":"dizi değil"}' }]) {
+      const { page, context } = await peltaAc(browser, { store });
+      assert.match(await page.textContent('#liste'), /Henüz ürün yok/);
+      assert.deepEqual(
+        await page.$$eval('#sayUrun, #sayDegisen, #sayIndirim, #saySecili, #rozetUrun', (e) => e.map((x) => x.textContent)),
+        ['0', '0', '0', '0', '0']);
+      assert.equal(await page.isDisabled('#btnToplu'), true);
+      assert.equal(await page.isHidden('#rozetDegisen'), true);
+      await context.close();
+    }
+  });
+
+  it('a filter that matches nothing shows an empty table without the empty state', async () => {
+    const { page, context } = await peltaAc(browser, { urunler: [urun({ ad: 'Çay' })] });
+    await page.fill('#ara', 'kahve');
+    await page.waitForFunction(() => !document.querySelector('#liste tr'));
+    assert.equal(await page.isChecked('#hepsiSec'), false);
+    assert.doesNotMatch(await page.textContent('#ekran-urunler'), /Henüz ürün yok/);
+    await context.close();
+  });
+
+  it('draws 600 of 601 matches with a note, and select-all takes every match', async () => {
+    const urunler = [urun({ ad: 'Elma' })];
+    for (let i = 0; i < 601; i++) urunler.push(urun({ ad: 'SÜT ' + i }));
+    const { page, context } = await peltaAc(browser, { urunler });
+    assert.match(await page.textContent('#liste tr:last-child'), /\(602 sonuç\)/);
+    await page.fill('#ara', 'süt');
+    await page.waitForFunction(() => document.querySelector('#liste tr:last-child').textContent.includes('601'));
+    assert.equal(await page.$$eval('#liste tr[data-id]', (r) => r.length), 600);
+    assert.equal(await page.textContent('#liste tr:last-child'), 'İlk 600 ürün gösteriliyor — aramayı daraltın (601 sonuç).');
+    await page.check('#hepsiSec');
+    assert.equal(await page.textContent('#saySecili'), '601');
+    assert.equal(await page.isEnabled('#btnToplu'), true);
+    await page.fill('#ara', '');
+    await page.selectOption('#durumSuz', 'secili');
+    await page.waitForFunction(() => document.querySelector('#liste tr:last-child').textContent.includes('601'));
+    assert.equal(await page.isChecked('#hepsiSec'), true);
+    await page.selectOption('#durumSuz', '');
+    await page.waitForFunction(() => document.querySelector('#liste tr[data-id] td.ad').textContent === 'Elma');
+    assert.equal(await page.isChecked('#hepsiSec'), false, 'Elma is not selected');
+    await context.close();
+  });
+
+  it('redraws the search 120 ms after the last keystroke', async () => {
+    const { page, context } = await peltaAc(browser, { clock: true, urunler: [urun({ ad: 'Çay' }), urun({ ad: 'Kahve' })] });
+    await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
+    await page.type('#ara', 'ÇA');
+    await page.clock.runFor(119);
+    assert.equal((await satirAdlari(page)).length, 2);
+    await page.type('#ara', 'Y');
+    await page.clock.runFor(119);
+    assert.equal((await satirAdlari(page)).length, 2);
+    await page.clock.runFor(1);
+    assert.deepEqual(await satirAdlari(page), ['Çay']);
+    await context.close();
+  });
+
+  it('filters by state and by category, with categories in Turkish order', async () => {
+    const { page, context } = await peltaAc(browser, {
+      urunler: [
+        urun({ ad: 'basılmamış', kategori: 'Şeker', basildi: 0, barkod: '4006381333931' }),
+        urun({ ad: 'indirimli', kategori: 'İçecek', fiyat: 8, eski: 10, barkod: '96385074' }),
+        urun({ ad: 'fiyatı sonra değişen', kategori: 'Içki', fiyatTarih: 3, basildi: 2, barkod: 'ABC-1' }),
+        urun({ ad: 'hatalı barkodlu', kategori: 'Çay', barkod: 'ŞEKER1' }),
+        urun({ ad: 'zeytin', kategori: 'Zeytin', barkod: '4006381333931x' }),
+      ],
+    });
+    assert.deepEqual(await page.$$eval('#katSuz option', (o) => o.map((x) => x.textContent)),
+      ['Tüm kategoriler', 'Çay', 'Içki', 'İçecek', 'Şeker', 'Zeytin']);
+    const durumlar = [
+      ['degisen', ['basılmamış', 'fiyatı sonra değişen']],
+      ['indirim', ['indirimli']],
+      ['hatali', ['hatalı barkodlu']],
+      ['secili', []],
+    ];
+    for (const [durum, beklenen] of durumlar) {
+      await page.selectOption('#durumSuz', durum);
+      await page.waitForTimeout(200);
+      assert.deepEqual(await satirAdlari(page), beklenen, durum);
+    }
+    await page.selectOption('#durumSuz', '');
+    await page.selectOption('#katSuz', 'Içki');
+    await page.waitForTimeout(200);
+    assert.deepEqual(await satirAdlari(page), ['fiyatı sonra değişen']);
+    assert.equal(await page.textContent('#liste tr[data-id] td:nth-child(2)'), 'ABC-1', 'Code 128 is not flagged');
+    await context.close();
+  });
+
+  it('stores a typed quantity as a whole number from 1 to 99', async () => {
+    const { page, host, context } = await peltaAc(browser, { urunler: [urun()] });
+    for (const [yazilan, beklenen] of [['0', 1], ['150', 99], ['', 1], ['7', 7], ['-3', 1]]) {
+      const liste = await yazilani(host, 'urunler', () => page.fill('#liste .adet', yazilan).then(() => page.press('#liste .adet', 'Tab')));
+      assert.equal(liste[0].adet, beklenen, yazilan);
+      assert.equal(await page.inputValue('#liste .adet'), String(beklenen));
+    }
+    await context.close();
+  });
+
+  it('Delete removes the selection only when nothing is being typed', async () => {
+    const { page, host, context } = await peltaAc(browser, { urunler: [urun({ ad: 'A' }), urun({ ad: 'B' })] });
+    const sorular = [];
+    page.on('dialog', (d) => {
+      sorular.push(d.message());
+      d.accept();
+    });
+    await page.check('#liste tr:first-child .sec');
+    await page.focus('#ara');
+    await page.keyboard.press('Delete');
+    await page.waitForTimeout(500);
+    assert.deepEqual(sorular, []);
+    assert.equal((await satirAdlari(page)).length, 2);
+    assert.equal(host.calls.filter((c) => c.method === 'kvVeriYaz').length, 0);
+    const liste = await yazilani(host, 'urunler', async () => {
+      await page.click('h1');
+      await page.keyboard.press('Delete');
+    });
+    assert.deepEqual(sorular, ['1 seçili ürün silinsin mi?']);
+    assert.deepEqual(liste.map((u) => u.ad), ['B']);
+    assert.equal(await page.textContent('#saySecili'), '0');
+    await context.close();
+  });
+
+  it('"Tüm ürünleri sil" asks first and empties the list only on yes', async () => {
+    const { page, host, context } = await peltaAc(browser, { urunler: [urun(), urun()] });
+    const cevaplar = [false, true];
+    const sorular = [];
+    page.on('dialog', (d) => {
+      sorular.push(d.message());
+      cevaplar.shift() ? d.accept() : d.dismiss();
+    });
+    await page.click('.gir[data-ekran="ayarlar"]');
+    await page.click('#btnHepsiniSil');
+    assert.equal(await page.textContent('#rozetUrun'), '2');
+    const liste = await yazilani(host, 'urunler', () => page.click('#btnHepsiniSil'));
+    assert.deepEqual(liste, []);
+    assert.deepEqual(sorular, Array(2).fill('Tüm ürünler (2) silinsin mi? Bu işlem geri alınamaz.'));
+    await context.close();
+  });
+
+  it('keys open the dialog, the search and the print screen, and Escape closes dialogs', async () => {
+    let tamEkran = 0;
+    const { page, context } = await peltaAc(browser, { functions: { kvTamEkran: () => { tamEkran++; } } });
+    await page.keyboard.press('Control+n');
+    assert.equal(await page.isVisible('#dlgUrun'), true);
+    assert.equal(await page.textContent('#uBaslik'), 'Yeni ürün');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.isHidden('#dlgUrun'), true);
+    await page.keyboard.press('Control+p');
+    assert.equal(await page.isVisible('#ekran-yazdir'), true);
+    assert.equal(await page.getAttribute('.gir.aktif', 'data-ekran'), 'yazdir');
+    await page.keyboard.press('/');
+    assert.equal(await page.isVisible('#ekran-urunler'), true);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'ara');
+    assert.equal(await page.inputValue('#ara'), '', 'the slash is not typed');
+    await page.keyboard.press('F11');
+    await page.waitForFunction(() => true);
+    await page.waitForTimeout(100);
+    assert.equal(tamEkran, 1);
+    await context.close();
+  });
+
+  it('works in browser mode, keeping the list in local storage', async () => {
+    const { page, context } = await peltaAc(browser, { host: false });
+    await page.click('#btnYeni');
+    await page.fill('#uAd', 'Tarayıcıda');
+    await page.fill('#uFiyat', '12,5');
+    await page.click('#uKaydet');
+    await page.waitForFunction(() => (localStorage.getItem('kv.urunler') || '').includes('Tarayıcıda'));
+    await page.reload();
+    await page.waitForSelector('body[data-hazir]');
+    assert.deepEqual(await satirAdlari(page), ['Tarayıcıda']);
+    assert.equal(await page.textContent('#surum'), '');
+    await context.close();
+  });
+});
+
+describe('label page: texts from data stay text', () => {
+  const KOTU = '<img src=x onerror=alert(1)>';
+  let browser;
+  before(async () => {
+    browser = await startBrowser();
+  });
+  after(() => browser.close());
+
+  it('shows a product named like markup as text in every place', async () => {
+    const { page, context } = await peltaAc(browser, {
+      urunler: [urun({ ad: KOTU, barkod: '<b>1</b>', raf: KOTU, kategori: KOTU, fiyat: 8, eski: 10, basildi: 0 }),
+        urun({ ad: 'İkinci', barkod: '4006381333931' })],
+    });
+    const uyarilar = [];
+    page.on('dialog', (d) => {
+      uyarilar.push(d.type() + ': ' + d.message());
+      d.dismiss();
+    });
+    assert.equal(await page.textContent('#liste tr:first-child td.ad'), KOTU + 'yeni fiyat%20 indirim');
+    assert.equal(await page.textContent('#liste tr:first-child td:nth-child(2)'), '<b>1</b>');
+    assert.equal(await page.textContent('#liste tr:first-child td:nth-child(6)'), KOTU + ' · ' + KOTU);
+    assert.deepEqual(await page.$$eval('#katSuz option', (o) => o.map((x) => x.textContent)), ['Tüm kategoriler', KOTU]);
+
+    await page.check('#hepsiSec');
+    await page.click('#btnToplu');
+    assert.match(await page.textContent('#tOnizleme'), new RegExp('^' + KOTU.replace(/[()]/g, '\\$&') + ': '));
+    await page.keyboard.press('Escape');
+
+    await page.click('#btnIceAktar');
+    await page.fill('#iMetin', 'Barkod;Ürün adı;Fiyat\n1;' + KOTU + ';5');
+    assert.match(await page.textContent('#iOnizleme'), /İlk satır: <img src=x onerror=alert\(1\)> · ₺5,00$/);
+    await page.keyboard.press('Escape');
+
+    await page.click('#liste tr:nth-child(2) .duzenle');
+    await page.fill('#uBarkod', '<b>1</b>');
+    await page.click('#uKaydet');
+    assert.equal((await sonBildirim(page)).metin, 'Bu barkod zaten kayıtlı: ' + KOTU);
+    await page.keyboard.press('Escape');
+    await page.click('#liste tr:first-child .duzenle');
+    assert.equal(await page.inputValue('#uAd'), KOTU);
+    await page.click('#uSil');
+
+    assert.deepEqual(uyarilar, ['confirm: “' + KOTU + '” silinsin mi?']);
+    assert.equal(await page.$$eval('img', (e) => e.length), 0);
+    await context.close();
+  });
+});

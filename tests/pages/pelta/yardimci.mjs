@@ -1,0 +1,51 @@
+// Shared steps of the label page tests: opening the page on a stored list and reading back what it saved.
+
+import { openPage } from '../harness/index.mjs';
+
+let sira = 0;
+
+// A product record as the page stores it; `alanlar` overrides any field.
+export function urun(alanlar = {}) {
+  sira++;
+  return {
+    id: 'u' + sira, barkod: '', ad: 'Ürün ' + sira, fiyat: 10, eski: 0, birim: 'adet', miktar: 0,
+    mensei: '', raf: '', kategori: '', adet: 1, eklendi: 1, fiyatTarih: 1, basildi: 2, ...alanlar,
+  };
+}
+
+// Opens the label page on the given products and settings and waits until the list is drawn.
+export async function peltaAc(browser, { urunler, ayar, ...secenekler } = {}) {
+  const store = { ...(secenekler.store || {}) };
+  if (urunler) store.urunler = JSON.stringify(urunler);
+  if (ayar) store['etiket-ayar'] = JSON.stringify(ayar);
+  const acilan = await openPage(browser, 'pelta', { ...secenekler, store });
+  await acilan.page.waitForSelector('body[data-hazir]');
+  return acilan;
+}
+
+function yazimSayisi(host, ad) {
+  return host.calls.filter((c) => c.method === 'kvVeriYaz' && c.params[0] === ad).length;
+}
+
+// Runs `eylem` and returns the document the page then writes under `ad` (delayed writes included).
+export async function yazilani(host, ad, eylem) {
+  const once = yazimSayisi(host, ad);
+  await eylem();
+  const sinir = Date.now() + 5000;
+  while (yazimSayisi(host, ad) === once) {
+    if (Date.now() > sinir) throw new Error('no write of ' + ad);
+    await new Promise((r) => setTimeout(r, 25));
+  }
+  return JSON.parse(host.store.get(ad));
+}
+
+// The texts of the drawn table rows' product cells.
+export function satirAdlari(page) {
+  return page.$$eval('#liste tr[data-id] td.ad', (hucreler) => hucreler.map((h) => h.firstChild.textContent));
+}
+
+// The last toast's text and kind.
+export async function sonBildirim(page) {
+  await page.waitForSelector('#bildirim .bld');
+  return page.$eval('#bildirim .bld:last-child', (b) => ({ metin: b.textContent, tur: b.className.replace('bld', '').trim() }));
+}
