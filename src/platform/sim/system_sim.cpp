@@ -1,0 +1,175 @@
+#include "platform/sim/system_sim.h"
+
+namespace korvel {
+namespace {
+
+Error simFailure(std::string_view operation, std::string_view path) {
+    return fail(std::string(operation) + " failed: " + std::string(path));
+}
+
+}  // namespace
+
+std::string SimSystem::key(std::string_view path) const {
+    return cleanPath(style_, path);
+}
+
+void SimSystem::record(std::string operation, std::vector<std::string> callArgs) {
+    calls.push_back({std::move(operation), std::move(callArgs)});
+}
+
+std::vector<SimSystem::Call> SimSystem::callsOf(std::string_view operation) const {
+    std::vector<Call> found;
+    for (const Call& c : calls) {
+        if (c.operation == operation) found.push_back(c);
+    }
+    return found;
+}
+
+void SimSystem::addFile(std::string_view path, std::string_view bytes) {
+    addFolder(parentFolder(style_, path));
+    files_[key(path)] = std::string(bytes);
+}
+
+void SimSystem::addFolder(std::string_view path) {
+    std::string p = key(path);
+    while (folders_.insert(p).second) {
+        std::string parent = parentFolder(style_, p);
+        if (parent == p || parent.empty() || parent == ".") break;
+        p = parent;
+    }
+}
+
+bool SimSystem::hasFile(std::string_view path) const {
+    return files_.count(key(path)) > 0;
+}
+
+std::string SimSystem::fileBytes(std::string_view path) const {
+    auto it = files_.find(key(path));
+    return it == files_.end() ? std::string() : it->second;
+}
+
+std::string SimSystem::environment(std::string_view name) const {
+    auto it = env.find(std::string(name));
+    return it == env.end() ? std::string() : it->second;
+}
+
+void SimSystem::setEnvironment(std::string_view name, std::string_view value) {
+    env[std::string(name)] = std::string(value);
+    record("setEnvironment", {std::string(name), std::string(value)});
+}
+
+std::string SimSystem::userFolder(UserFolder which) const {
+    auto it = folders.find(which);
+    return it == folders.end() ? std::string() : it->second;
+}
+
+PathKind SimSystem::pathKind(std::string_view path) const {
+    if (path.empty()) return PathKind::missing;
+    std::string k = key(path);
+    if (files_.count(k)) return PathKind::file;
+    if (folders_.count(k)) return PathKind::folder;
+    return PathKind::missing;
+}
+
+Result<std::string> SimSystem::readFile(std::string_view path) const {
+    auto it = files_.find(key(path));
+    if (fails("readFile") || it == files_.end()) return simFailure("readFile", path);
+    return it->second;
+}
+
+Result<void> SimSystem::writeFile(std::string_view path, std::string_view bytes) {
+    if (fails("writeFile") || pathKind(parentFolder(style_, path)) != PathKind::folder ||
+        pathKind(path) == PathKind::folder) {
+        return simFailure("writeFile", path);
+    }
+    files_[key(path)] = std::string(bytes);
+    return {};
+}
+
+Result<void> SimSystem::createFolders(std::string_view path) {
+    if (fails("createFolders") || pathKind(path) == PathKind::file) {
+        return simFailure("createFolders", path);
+    }
+    addFolder(path);
+    return {};
+}
+
+Result<void> SimSystem::rename(std::string_view from, std::string_view to) {
+    auto it = files_.find(key(from));
+    if (fails("rename") || it == files_.end() || pathKind(to) == PathKind::folder ||
+        pathKind(parentFolder(style_, to)) != PathKind::folder) {
+        return simFailure("rename", from);
+    }
+    std::string bytes = std::move(it->second);
+    files_.erase(it);
+    files_[key(to)] = std::move(bytes);
+    return {};
+}
+
+Result<void> SimSystem::removeFile(std::string_view path) {
+    if (fails("removeFile") || files_.erase(key(path)) == 0) return simFailure("removeFile", path);
+    return {};
+}
+
+Result<void> SimSystem::copyFile(std::string_view from, std::string_view to) {
+    auto it = files_.find(key(from));
+    if (fails("copyFile") || it == files_.end() ||
+        pathKind(parentFolder(style_, to)) != PathKind::folder) {
+        return simFailure("copyFile", from);
+    }
+    files_[key(to)] = it->second;
+    return {};
+}
+
+Result<std::vector<std::string>> SimSystem::listFolder(std::string_view path) const {
+    if (fails("listFolder") || pathKind(path) != PathKind::folder) {
+        return simFailure("listFolder", path);
+    }
+    std::string k = key(path);
+    std::vector<std::string> names;
+    auto collect = [&](const std::string& entry) {
+        if (entry != k && parentFolder(style_, entry) == k)
+            names.push_back(fileName(style_, entry));
+    };
+    for (const auto& [p, bytes] : files_) collect(p);
+    for (const std::string& p : folders_) collect(p);
+    return names;
+}
+
+Result<void> SimSystem::makeExecutable(std::string_view path) {
+    if (fails("makeExecutable") || !hasFile(path)) return simFailure("makeExecutable", path);
+    return {};
+}
+
+Result<void> SimSystem::startProcess(std::string_view program,
+                                     const std::vector<std::string>& programArgs) {
+    std::vector<std::string> recorded{std::string(program)};
+    recorded.insert(recorded.end(), programArgs.begin(), programArgs.end());
+    record("startProcess", recorded);
+    if (fails("startProcess")) return simFailure("startProcess", program);
+    return {};
+}
+
+Result<void> SimSystem::openAddress(std::string_view address) {
+    record("openAddress", {std::string(address)});
+    if (fails("openAddress")) return simFailure("openAddress", address);
+    return {};
+}
+
+void SimSystem::setTaskbarIdentity(std::string_view identity) {
+    record("setTaskbarIdentity", {std::string(identity)});
+}
+
+void SimSystem::message(std::string_view caption, std::string_view text) {
+    record("message", {std::string(caption), std::string(text)});
+}
+
+bool SimSystem::question(std::string_view caption, std::string_view text) {
+    record("question", {std::string(caption), std::string(text)});
+    if (answers.empty()) return false;
+    bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+}  // namespace korvel

@@ -1,0 +1,80 @@
+// A deterministic in-memory operating system for unit tests: configurable environment, folders and
+// executable path, an in-memory file tree, recorded calls, scripted answers and injectable
+// failures.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/system.h"
+
+namespace korvel {
+
+class SimSystem : public System {
+public:
+    // One recorded call: the operation's name and what it was passed.
+    struct Call {
+        std::string operation;
+        std::vector<std::string> args;
+        bool operator==(const Call&) const = default;
+    };
+
+    explicit SimSystem(PathStyle style = PathStyle::windows) : style_(style) {}
+
+    // ---- configuration
+    std::map<std::string, std::string> env;
+    std::vector<std::string> args;
+    Result<std::string> exePath = Error{"executable path unknown"};
+    std::map<UserFolder, std::string> folders;
+    // Answers to questions, taken in order; No when none is left.
+    std::deque<bool> answers;
+    // Names of operations that fail ("writeFile", "rename", "startProcess", …).
+    std::set<std::string> failing;
+
+    // ---- the in-memory file tree (paths normalised with the path style)
+    void addFile(std::string_view path, std::string_view bytes = {});
+    void addFolder(std::string_view path);
+    bool hasFile(std::string_view path) const;
+    std::string fileBytes(std::string_view path) const;
+
+    // ---- what was called, in order (files operations are not recorded)
+    std::vector<Call> calls;
+    std::vector<Call> callsOf(std::string_view operation) const;
+
+    // ---- System
+    PathStyle pathStyle() const override { return style_; }
+    std::string environment(std::string_view name) const override;
+    void setEnvironment(std::string_view name, std::string_view value) override;
+    std::vector<std::string> arguments() const override { return args; }
+    Result<std::string> executablePath() const override { return exePath; }
+    std::string userFolder(UserFolder which) const override;
+    PathKind pathKind(std::string_view path) const override;
+    Result<std::string> readFile(std::string_view path) const override;
+    Result<void> writeFile(std::string_view path, std::string_view bytes) override;
+    Result<void> createFolders(std::string_view path) override;
+    Result<void> rename(std::string_view from, std::string_view to) override;
+    Result<void> removeFile(std::string_view path) override;
+    Result<void> copyFile(std::string_view from, std::string_view to) override;
+    Result<std::vector<std::string>> listFolder(std::string_view path) const override;
+    Result<void> makeExecutable(std::string_view path) override;
+    Result<void> startProcess(std::string_view program,
+                              const std::vector<std::string>& args) override;
+    Result<void> openAddress(std::string_view address) override;
+    void setTaskbarIdentity(std::string_view identity) override;
+    void message(std::string_view caption, std::string_view text) override;
+    bool question(std::string_view caption, std::string_view text) override;
+
+private:
+    std::string key(std::string_view path) const;
+    bool fails(std::string_view operation) const { return failing.count(std::string(operation)); }
+    void record(std::string operation, std::vector<std::string> args);
+
+    PathStyle style_;
+    std::map<std::string, std::string> files_;
+    std::set<std::string> folders_;
+};
+
+}  // namespace korvel

@@ -1,0 +1,77 @@
+// Everything the operating system gives the start-up and the local programs, behind one interface:
+// environment, user folders, the running executable, files, processes, message boxes, the default
+// handler for addresses and the taskbar identity. Implementations: gtk/ (Linux), win32/ (Windows),
+// sim/ (in-memory, for unit tests).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/path.h"
+#include "platform/result.h"
+
+namespace korvel {
+
+enum class PathKind { missing, file, folder };
+
+// Per-user folders that only the platform knows where to find.
+enum class UserFolder {
+    home,       // the user's profile folder
+    desktop,    // Linux: XDG desktop folder; Windows: not used (derived from home)
+    documents,  // Linux: XDG documents folder; Windows: the user's Documents
+    dataHome,   // Linux: XDG data home; Windows: not used (LOCALAPPDATA)
+};
+
+class System {
+public:
+    virtual ~System() = default;
+
+    // The joining rules of this platform's paths.
+    virtual PathStyle pathStyle() const = 0;
+
+    // ---- process environment
+    // The value of an environment variable; empty when unset.
+    virtual std::string environment(std::string_view name) const = 0;
+    virtual void setEnvironment(std::string_view name, std::string_view value) = 0;
+    // Command-line arguments that follow the program name, as UTF-8.
+    virtual std::vector<std::string> arguments() const = 0;
+    // Full path of the running executable.
+    virtual Result<std::string> executablePath() const = 0;
+    // A per-user folder; empty when it cannot be found.
+    virtual std::string userFolder(UserFolder which) const = 0;
+
+    // ---- files (paths are UTF-8)
+    // Any failure to query counts as missing.
+    virtual PathKind pathKind(std::string_view path) const = 0;
+    virtual Result<std::string> readFile(std::string_view path) const = 0;
+    // Writes the whole file, creating or truncating it, with mode 644 where modes exist.
+    virtual Result<void> writeFile(std::string_view path, std::string_view bytes) = 0;
+    // Creates the folder and its parents (mode 755); an existing folder is not an error.
+    virtual Result<void> createFolders(std::string_view path) = 0;
+    // Renames, replacing an existing target.
+    virtual Result<void> rename(std::string_view from, std::string_view to) = 0;
+    virtual Result<void> removeFile(std::string_view path) = 0;
+    virtual Result<void> copyFile(std::string_view from, std::string_view to) = 0;
+    // Names of the entries of a folder (not "." or ".."), in no particular order.
+    virtual Result<std::vector<std::string>> listFolder(std::string_view path) const = 0;
+    virtual Result<void> makeExecutable(std::string_view path) = 0;
+
+    // ---- processes
+    // Starts a program with its arguments and does not wait. No shell is involved: each argument
+    // reaches the program as it stands.
+    virtual Result<void> startProcess(std::string_view program,
+                                      const std::vector<std::string>& args) = 0;
+    // Opens an address with the user's default handler (browser, mail, file manager).
+    virtual Result<void> openAddress(std::string_view address) = 0;
+    // The process's taskbar identity, so that its windows group under it.
+    virtual void setTaskbarIdentity(std::string_view identity) = 0;
+
+    // ---- message boxes (modal, no owner window)
+    // Information box with an OK button; returns when it is closed.
+    virtual void message(std::string_view caption, std::string_view text) = 0;
+    // Question with Yes and No; true only for Yes.
+    virtual bool question(std::string_view caption, std::string_view text) = 0;
+};
+
+}  // namespace korvel

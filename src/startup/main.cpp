@@ -1,0 +1,5 @@
+#include "startup/ayarlar.h"
+
+int main(int, char**) {
+    return 0;
+}
