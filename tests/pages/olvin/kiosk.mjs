@@ -1,0 +1,94 @@
+// Opens the kiosk page with a controlled clock through the fake host, and small helpers to drive it.
+
+import { openPage } from '../harness/index.mjs';
+
+// Replaces the audio output with a recorder: every tone started lands in window.__tonlar.
+const TON_KAYDEDICI = `
+  window.__tonlar = [];
+  window.AudioContext = class {
+    constructor() { this.currentTime = 0; this.destination = {}; }
+    createGain() { return { gain: { value: 1 }, connect() {} }; }
+    createOscillator() {
+      const ton = { type: 'sine', frequency: { value: 440 }, kazanc: null, sure: null };
+      return {
+        get type() { return ton.type; }, set type(v) { ton.type = v; },
+        frequency: ton.frequency,
+        connect(g) { ton.kazanc = g.gain.value; return g; },
+        start() { window.__tonlar.push(ton); },
+        stop(t) { ton.sure = t; },
+      };
+    }
+  };
+`;
+
+// a fixed start in the future (the clock can only move forward): Friday 15 March 2030, 10:30 local time
+export const BASLANGIC = new Date(2030, 2, 15, 10, 30);
+
+export function urun(barkod, ad, fiyat, ek = {}) {
+  return { id: 'u-' + barkod + '-' + ad, barkod, ad, fiyat, eski: 0, birim: 'adet', miktar: 0, mensei: '', raf: '', kategori: '', ...ek };
+}
+
+// store: { urunler, ayar, ist } as values; anything else goes to openPage.
+export async function kioskAc(browser, { urunler = [], ayar, ist, ...secenekler } = {}) {
+  const store = { urunler: JSON.stringify(urunler) };
+  if (ayar) store['fiyat-ayar'] = JSON.stringify(ayar);
+  if (ist) store['fiyat-istatistik'] = JSON.stringify(ist);
+  const acik = await openPage(browser, 'olvin', {
+    clock: true,
+    store,
+    // an installed clock still runs in real time: stop it so that only runFor moves the page's time
+    beforeLoad: async (page) => {
+      await page.addInitScript({ content: TON_KAYDEDICI });
+      await page.clock.pauseAt(BASLANGIC);
+    },
+    ...secenekler,
+  });
+  acik.page.on('dialog', (d) => d.accept());
+  await acik.page.waitForSelector('html[data-hazir]', { state: 'attached' });
+  return acik;
+}
+
+export async function okut(page, kod) {
+  await page.keyboard.type(kod);
+  await page.keyboard.press('Enter');
+}
+
+// 'bekleme' | 'sonuc' | 'yok': the stage view on screen.
+export function gorunum(page) {
+  return page.evaluate(() => ['bekleme', 'sonuc', 'yok'].filter((id) => !document.getElementById(id).hidden).join(','));
+}
+
+export function metin(page, secici) {
+  return page.locator(secici).innerText();
+}
+
+// Host calls answer in real time while the page's clock stands still: poll for the outcome.
+export async function bekleKadar(kosul, sure = 5000) {
+  const bitis = Date.now() + sure;
+  for (;;) {
+    const deger = await kosul();
+    if (deger) return deger;
+    if (Date.now() > bitis) throw new Error('beklenen durum gelmedi: ' + kosul);
+    await new Promise((r) => setTimeout(r, 20));
+  }
+}
+
+// The texts the page handed to the host for one document, oldest first.
+export function yazimlar(host, ad) {
+  return host.calls.filter((c) => c.method === 'kvVeriYaz' && c.params[0] === ad).map((c) => c.params[1]);
+}
+
+// Lets the library's delayed write run and gives the document of the write after the first `onceki` ones.
+export async function yeniYazim(page, host, ad, onceki) {
+  await page.clock.runFor(400);
+  await bekleKadar(() => yazimlar(host, ad).length > onceki);
+  return JSON.parse(yazimlar(host, ad).at(-1));
+}
+
+export function bildirimler(page) {
+  return page.evaluate(() => [...document.querySelectorAll('#bildirim .bld')].map((b) => ({ tur: b.className.replace(/^bld\s*/, '').replace(/\s*git$/, ''), metin: b.textContent })));
+}
+
+export function tonlar(page) {
+  return page.evaluate(() => window.__tonlar.map((t) => ({ hz: t.frequency.value, sure: t.sure, kazanc: t.kazanc, tur: t.type })));
+}

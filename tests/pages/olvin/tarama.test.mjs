@@ -1,0 +1,206 @@
+// Kiosk scanning and price display: scanner input, lookup with its variants, timers, statistics, sound.
+
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { startBrowser } from '../harness/index.mjs';
+import { gorunum, kioskAc, metin, okut, tonlar, urun, yazimlar, yeniYazim } from './kiosk.mjs';
+
+const YAG = urun('8690000000011', 'Ayçiçek yağı', 80, { eski: 100, birim: 'lt', miktar: 1, mensei: 'Türkiye', raf: 'A3', kategori: 'Yağ' });
+const UN = urun('8690000000028', 'Un', 1250.5, { birim: 'g', miktar: 1000 });
+const SU = urun('8690000000035', 'Su', 10);
+const KISA = urun('123456', 'Kısa kodlu ürün', 5);
+
+let browser;
+before(async () => { browser = await startBrowser(); });
+after(() => browser.close());
+
+describe('scanner input', () => {
+  it('looks a code up by Enter and by 250 ms of silence after at least six characters', async () => {
+    const { page, host } = await kioskAc(browser, { urunler: [YAG, SU, KISA] });
+
+    await okut(page, YAG.barkod);
+    assert.equal(await gorunum(page), 'sonuc');
+    assert.equal(await metin(page, '#urunAd'), 'Ayçiçek yağı');
+
+    await page.keyboard.type(SU.barkod);
+    await page.clock.runFor(249);
+    assert.equal(await metin(page, '#urunAd'), 'Ayçiçek yağı', 'still typing');
+    await page.clock.runFor(1);
+    assert.equal(await metin(page, '#urunAd'), 'Su');
+
+    await page.keyboard.type(KISA.barkod);
+    await page.clock.runFor(250);
+    assert.equal(await metin(page, '#urunAd'), 'Kısa kodlu ürün', 'six characters are enough');
+
+    const ist = await yeniYazim(page, host, 'fiyat-istatistik', 0);
+    assert.deepEqual(ist, { o: { [YAG.barkod]: 1, [SU.barkod]: 1, [KISA.barkod]: 1 }, y: {} });
+    assert.equal(yazimlar(host, 'fiyat-istatistik').length, 1, 'a burst of lookups is written once');
+    await page.context().close();
+  });
+
+  it('drops five characters followed by silence, but looks them up with Enter; blank input does nothing', async () => {
+    const { page, host } = await kioskAc(browser, { urunler: [SU] });
+
+    await page.keyboard.type('12345');
+    await page.clock.runFor(300);
+    assert.equal(await gorunum(page), 'bekleme');
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('   ');
+    await page.keyboard.press('Enter');
+    await page.clock.runFor(300);
+    assert.equal(await gorunum(page), 'bekleme', 'the dropped burst is gone and blanks do nothing');
+
+    await okut(page, '12345');
+    assert.equal(await gorunum(page), 'yok');
+    assert.deepEqual(await yeniYazim(page, host, 'fiyat-istatistik', 0), { o: {}, y: { 12345: 1 } });
+    await page.context().close();
+  });
+});
+
+describe('lookup', () => {
+  it('finds 12/13-digit variants and counts them under the stored barcode', async () => {
+    const onIkiHane = urun('400638133393', 'On iki haneli', 7);
+    const sifirli = urun('0123456789012', 'Sıfırla başlayan', 9);
+    const { page, host } = await kioskAc(browser, { urunler: [onIkiHane, sifirli] });
+
+    for (const [kod, ad] of [
+      ['4006381333931', 'On iki haneli'], // check digit added by the index
+      ['0400638133393', 'On iki haneli'], // 13 digits with a leading 0
+      ['123456789012', 'Sıfırla başlayan'], // 12 digits without the leading 0
+      [' 0123 456789012 ', 'Sıfırla başlayan'], // spaces inside the code are removed
+    ]) {
+      await okut(page, kod);
+      assert.equal(await metin(page, '#urunAd'), ad, kod);
+    }
+    assert.deepEqual(await yeniYazim(page, host, 'fiyat-istatistik', 0), {
+      o: { 400638133393: 2, '0123456789012': 2 },
+      y: {},
+    });
+    await page.context().close();
+  });
+
+  it('shows name, chips, split price, discount badge, old and unit price', async () => {
+    const { page } = await kioskAc(browser, { urunler: [YAG, UN, SU] });
+
+    await okut(page, YAG.barkod);
+    assert.deepEqual(await page.locator('#ciplar .cip').allInnerTexts(), ['1 lt', 'Menşe: Türkiye', 'Reyon A3', 'Yağ']);
+    assert.equal(await metin(page, '#fiyat .tam'), '80');
+    assert.equal(await page.locator('#fiyat .kurus').textContent(), ',00 ₺');
+    assert.equal(await page.locator('#rozet').textContent(), '%20 İNDİRİM');
+    assert.equal(await metin(page, '#eskiFiyat'), '₺100,00');
+    assert.equal(await metin(page, '#birimFiyat'), '₺80,00 / lt');
+
+    await okut(page, UN.barkod);
+    assert.deepEqual(await page.locator('#ciplar .cip').allInnerTexts(), ['1.000 g']);
+    assert.equal(await metin(page, '#fiyat .tam'), '1.250');
+    assert.equal(await page.locator('#fiyat .kurus').textContent(), ',50 ₺');
+    assert.equal(await page.locator('#rozet').isVisible(), false);
+    assert.equal(await page.locator('#eskiFiyat').isVisible(), false);
+
+    await okut(page, SU.barkod);
+    assert.equal(await page.locator('#ciplar .cip').count(), 0, 'no quantity, no chip');
+    assert.equal(await page.locator('#birimFiyat').isVisible(), false);
+    await page.context().close();
+  });
+
+  it('reads the list again every minute', async () => {
+    const { page, host } = await kioskAc(browser, { urunler: [SU] });
+    host.store.set('urunler', JSON.stringify([{ ...SU, fiyat: 12.5 }]));
+    await page.clock.runFor(60000);
+    await page.waitForFunction(() => idx.get('8690000000035').fiyat === 12.5, null, { polling: 50 });
+    await okut(page, SU.barkod);
+    assert.equal(await metin(page, '#fiyat'), '12,50 ₺');
+    await page.context().close();
+  });
+});
+
+describe('return to waiting', () => {
+  it('a second scan replaces the result and restarts its time', async () => {
+    const { page } = await kioskAc(browser, { urunler: [YAG, SU], ayar: { sure: 8 } });
+    await okut(page, YAG.barkod);
+    await page.clock.runFor(5000);
+    await okut(page, SU.barkod);
+    await page.clock.runFor(5000);
+    assert.equal(await gorunum(page), 'sonuc', "the first result's timer no longer fires");
+    assert.equal(await metin(page, '#urunAd'), 'Su');
+    await page.clock.runFor(3000);
+    assert.equal(await gorunum(page), 'bekleme');
+    await page.context().close();
+  });
+
+  for (const sure of [3, 30]) {
+    it(`not found returns after 4.5 s with sure ${sure}`, async () => {
+      const { page } = await kioskAc(browser, { ayar: { sure } });
+      await okut(page, '999999999');
+      await page.clock.runFor(4490);
+      assert.equal(await gorunum(page), 'yok');
+      await page.clock.runFor(20);
+      assert.equal(await gorunum(page), 'bekleme');
+      await page.context().close();
+    });
+  }
+});
+
+describe('beeps', () => {
+  it('high tone when found, low tone when not found, nothing with sound off', async () => {
+    const acik = await kioskAc(browser, { urunler: [SU] });
+    await okut(acik.page, SU.barkod);
+    await okut(acik.page, '0000000');
+    assert.deepEqual(await tonlar(acik.page), [
+      { hz: 1320, sure: 0.09, kazanc: 0.08, tur: 'sine' },
+      { hz: 330, sure: 0.25, kazanc: 0.08, tur: 'sine' },
+    ]);
+    await acik.context.close();
+
+    const sessiz = await kioskAc(browser, { urunler: [SU], ayar: { ses: '0' } });
+    await okut(sessiz.page, SU.barkod);
+    await okut(sessiz.page, '0000000');
+    assert.deepEqual(await tonlar(sessiz.page), []);
+    await sessiz.context.close();
+  });
+});
+
+describe('settings on the display', () => {
+  it('header, theme, light theme colour and ticker follow the stored settings', async () => {
+    const { page } = await kioskAc(browser, {
+      ayar: { ad: 'Köşe Market', alt: '<b>Fiyat</b>', renk: '#2563eb', kayan: ' Birinci duyuru \n\n  İkinci  ' },
+    });
+    assert.equal(await metin(page, '#magazaAd'), 'Köşe Market');
+    assert.equal(await page.locator('#magazaAlt').textContent(), '<b>Fiyat</b>');
+    const renkler = await page.evaluate(() => ['--tema', '--tema-acik'].map((v) => document.documentElement.style.getPropertyValue(v)));
+    assert.deepEqual(renkler, ['#2563eb', '#6692f1']);
+    assert.deepEqual(await page.locator('#kayanSerit .duyuru').allTextContents(), ['●Birinci duyuru', '●İkinci', '●Birinci duyuru', '●İkinci']);
+    assert.equal(await page.locator('#kayanSerit').evaluate((e) => e.style.animationDuration), '18s');
+    await page.context().close();
+  });
+
+  it('a ticker of blank lines hides the bar', async () => {
+    const { page } = await kioskAc(browser, { ayar: { kayan: ' \n \r\n' } });
+    assert.equal(await page.locator('#kayan').isVisible(), false);
+    await page.context().close();
+  });
+});
+
+describe('product names are text', () => {
+  it('a name holding markup shows as text in the result, the slides and the statistics', async () => {
+    const ad = '<img src=x onerror=alert(1)>';
+    const kotu = urun('8690000000042', ad, 50, { eski: 100, kategori: '<i>kat</i>' });
+    const { page } = await kioskAc(browser, { urunler: [kotu], ayar: { bos: 10, slaytlar: [], pin: '1234' } });
+
+    await okut(page, kotu.barkod);
+    assert.equal(await metin(page, '#urunAd'), ad);
+    assert.deepEqual(await page.locator('#ciplar .cip').allInnerTexts(), ['<i>kat</i>']);
+
+    await page.clock.runFor(8000 + 11000);
+    assert.equal(await page.locator('#slayt').isVisible(), true);
+    assert.equal(await metin(page, '#slaytBaslik'), ad);
+
+    await page.keyboard.press('F10');
+    for (const t of '1234') await page.keyboard.press(t);
+    await page.getByRole('button', { name: 'İstatistik' }).click();
+    assert.equal(await metin(page, '#istGovde td:first-child'), ad);
+
+    assert.equal(await page.locator('img').count(), 0);
+    await page.context().close();
+  });
+});
