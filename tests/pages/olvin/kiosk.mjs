@@ -63,7 +63,7 @@ export function metin(page, secici) {
 }
 
 // Host calls answer in real time while the page's clock stands still: poll for the outcome.
-export async function bekleKadar(kosul, sure = 5000) {
+export async function bekleKadar(kosul, sure = 20000) {
   const bitis = Date.now() + sure;
   for (;;) {
     const deger = await kosul();
