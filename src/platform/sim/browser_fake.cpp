@@ -1,0 +1,99 @@
+#include "platform/sim/browser_fake.h"
+
+#include <algorithm>
+
+namespace korvel {
+
+Result<void> FakeControlSettings::set(const char* name, bool on) {
+    if (std::find(failing.begin(), failing.end(), name) != failing.end()) {
+        return fail(std::string(name) + " failed");
+    }
+    applied.push_back(std::string(name) + "=" + (on ? "true" : "false"));
+    return {};
+}
+
+Result<void> FakeControlSettings::setDefaultContextMenusEnabled(bool on) {
+    return set("contextMenus", on);
+}
+Result<void> FakeControlSettings::setDevToolsEnabled(bool on) {
+    return set("devTools", on);
+}
+Result<void> FakeControlSettings::setStatusBarEnabled(bool on) {
+    return set("statusBar", on);
+}
+Result<void> FakeControlSettings::setZoomControlEnabled(bool on) {
+    return set("zoomControl", on);
+}
+Result<void> FakeControlSettings::setBrowserAcceleratorKeysEnabled(bool on) {
+    return set("acceleratorKeys", on);
+}
+Result<void> FakeControlSettings::setSwipeNavigationEnabled(bool on) {
+    return set("swipeNavigation", on);
+}
+
+FakeBrowser::FakeBrowser(BrowserOptions options) : options(std::move(options)) {}
+
+bool FakeBrowser::Embed(WindowHandle window) {
+    embeddedIn = window;
+    if (!embedSucceeds) return false;
+    ready = true;
+    if (focusOnInit) ++focusCount;
+    return true;
+}
+
+void FakeBrowser::Eval(std::string_view script) {
+    evals.emplace_back(script);
+}
+
+void FakeBrowser::Focus() {
+    if (ready) {
+        ++focusCount;
+    } else {
+        focusOnInit = true;
+    }
+}
+
+void FakeBrowser::Init(std::string_view script) {
+    initScripts.emplace_back(script);
+}
+
+void FakeBrowser::Navigate(std::string_view address) {
+    navigations.emplace_back(address);
+}
+
+void FakeBrowser::NavigateToString(std::string_view html) {
+    navigations.push_back("html:" + std::string(html));
+}
+
+Result<void> FakeBrowser::NotifyParentWindowPositionChanged() {
+    if (ready) ++positionNotices;
+    return {};
+}
+
+void FakeBrowser::Resize() {
+    if (ready) ++resizeCount;
+}
+
+Result<ControlSettings*> FakeBrowser::Settings() {
+    if (!settingsAvailable) return fail("no settings object");
+    return static_cast<ControlSettings*>(&settings);
+}
+
+void FakeBrowser::postMessage(std::string_view text, std::string_view source) {
+    options.messageCallback(text, source);
+}
+
+Result<RuntimeVersion> FakeBrowserRuntime::availableBrowserVersion() {
+    return version;
+}
+
+std::unique_ptr<Browser> FakeBrowserRuntime::create(BrowserOptions options) {
+    auto browser = std::make_unique<FakeBrowser>(std::move(options));
+    browser->embedSucceeds = embedSucceeds;
+    browser->settingsAvailable = settingsAvailable;
+    browser->settings.failing = failingSettings;
+    last = browser.get();
+    return browser;
+}
+
+}  // namespace korvel

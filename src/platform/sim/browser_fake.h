@@ -1,0 +1,80 @@
+// A browser control for unit tests: records what the host asks of it, lets a test post page
+// messages, and fails where a test says so.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/browser.h"
+
+namespace korvel {
+
+class FakeBrowser;
+
+// Settings calls are recorded as "name=value"; names listed in `failing` fail.
+class FakeControlSettings final : public ControlSettings {
+public:
+    Result<void> setDefaultContextMenusEnabled(bool on) override;
+    Result<void> setDevToolsEnabled(bool on) override;
+    Result<void> setStatusBarEnabled(bool on) override;
+    Result<void> setZoomControlEnabled(bool on) override;
+    Result<void> setBrowserAcceleratorKeysEnabled(bool on) override;
+    Result<void> setSwipeNavigationEnabled(bool on) override;
+
+    std::vector<std::string> applied;
+    std::vector<std::string> failing;
+
+private:
+    Result<void> set(const char* name, bool on);
+};
+
+class FakeBrowser final : public Browser {
+public:
+    explicit FakeBrowser(BrowserOptions options);
+
+    bool Embed(WindowHandle window) override;
+    void Eval(std::string_view script) override;
+    void Focus() override;
+    void Init(std::string_view script) override;
+    void Navigate(std::string_view address) override;
+    void NavigateToString(std::string_view html) override;
+    Result<void> NotifyParentWindowPositionChanged() override;
+    void Resize() override;
+    Result<ControlSettings*> Settings() override;
+
+    // A web message from the page, posted by the document at `source`.
+    void postMessage(std::string_view text, std::string_view source = "about:blank");
+
+    BrowserOptions options;
+    bool embedSucceeds = true;
+    bool settingsAvailable = true;
+    WindowHandle embeddedIn = kNoWindow;
+    bool ready = false;
+    bool focusOnInit = false;
+    int focusCount = 0;  // focus actually given to the ready control
+    int resizeCount = 0;
+    int positionNotices = 0;
+    std::vector<std::string> initScripts;
+    std::vector<std::string> evals;
+    std::vector<std::string> navigations;  // addresses, or "html:" + page text
+    FakeControlSettings settings;
+};
+
+class FakeBrowserRuntime final : public BrowserRuntime {
+public:
+    Result<RuntimeVersion> availableBrowserVersion() override;
+    std::unique_ptr<Browser> create(BrowserOptions options) override;
+
+    // What the version query answers.
+    Result<RuntimeVersion> version = RuntimeVersion{0, "120.0.2210.91"};
+    // Applied to every browser made from now on.
+    bool embedSucceeds = true;
+    bool settingsAvailable = true;
+    std::vector<std::string> failingSettings;
+    // The last browser made (owned by its host).
+    FakeBrowser* last = nullptr;
+};
+
+}  // namespace korvel

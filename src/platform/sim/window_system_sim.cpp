@@ -1,0 +1,672 @@
+#include "platform/sim/window_system_sim.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+
+namespace korvel {
+
+namespace {
+
+// Handles are unique in the whole process, so that windows of different test cases never meet
+// in the process-wide registry of hosts.
+std::uintptr_t nextHandle() {
+    static std::atomic<std::uintptr_t> next{0x1000};
+    return next++;
+}
+
+std::string hex(std::uint64_t value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+std::string rectText(const Rect& r) {
+    return std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) +
+           " " + std::to_string(r.bottom);
+}
+
+std::int64_t overlapArea(const Rect& a, const Rect& b) {
+    const std::int64_t w = std::int64_t{std::min(a.right, b.right)} - std::max(a.left, b.left);
+    const std::int64_t h = std::int64_t{std::min(a.bottom, b.bottom)} - std::max(a.top, b.top);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+std::int64_t gap(const Rect& a, const Rect& b) {
+    const std::int64_t dx =
+        std::max<std::int64_t>({0, std::int64_t{b.left} - a.right, std::int64_t{a.left} - b.right});
+    const std::int64_t dy =
+        std::max<std::int64_t>({0, std::int64_t{b.top} - a.bottom, std::int64_t{a.top} - b.bottom});
+    return dx + dy;
+}
+
+}  // namespace
+
+SimWindowSystem::SimWindowSystem() : monitors_{Rect{0, 0, 1920, 1080}} {}
+
+// ---- set-up and inspection ----
+
+void SimWindowSystem::setMonitors(std::vector<Rect> monitors) {
+    std::lock_guard guard(mutex_);
+    monitors_ = std::move(monitors);
+}
+
+void SimWindowSystem::failOperation(const std::string& name) {
+    std::lock_guard guard(mutex_);
+    failing_.insert(name);
+}
+
+void SimWindowSystem::setWaitLimit(std::chrono::milliseconds limit) {
+    std::lock_guard guard(mutex_);
+    waitLimit_ = limit;
+}
+
+std::vector<std::string> SimWindowSystem::calls() const {
+    std::lock_guard guard(mutex_);
+    return calls_;
+}
+
+bool SimWindowSystem::called(const std::string& call) const {
+    std::lock_guard guard(mutex_);
+    return std::find(calls_.begin(), calls_.end(), call) != calls_.end();
+}
+
+void SimWindowSystem::clearCalls() {
+    std::lock_guard guard(mutex_);
+    calls_.clear();
+}
+
+bool SimWindowSystem::timedOut() const {
+    std::lock_guard guard(mutex_);
+    return timedOut_;
+}
+
+Rect SimWindowSystem::windowRect(WindowHandle window) const {
+    std::lock_guard guard(mutex_);
+    const Window* w = find(window);
+    return w ? w->rect : Rect{};
+}
+
+std::string SimWindowSystem::windowTitle(WindowHandle window) const {
+    std::lock_guard guard(mutex_);
+    const Window* w = find(window);
+    return w ? w->title : std::string();
+}
+
+bool SimWindowSystem::visible(WindowHandle window) const {
+    std::lock_guard guard(mutex_);
+    const Window* w = find(window);
+    return w && w->visible;
+}
+
+int SimWindowSystem::showState(WindowHandle window) const {
+    std::lock_guard guard(mutex_);
+    const Window* w = find(window);
+    return w ? w->state : 0;
+}
+
+IconHandle SimWindowSystem::windowIcon(WindowHandle window, IconSize size) const {
+    std::lock_guard guard(mutex_);
+    const Window* w = find(window);
+    if (!w) return kNoIcon;
+    return size == IconSize::Big ? w->bigIcon : w->smallIcon;
+}
+
+std::size_t SimWindowSystem::pendingMessages(ThreadId thread) const {
+    std::lock_guard guard(mutex_);
+    auto q = queues_.find(thread);
+    return q == queues_.end() ? 0 : q->second.messages.size();
+}
+
+bool SimWindowSystem::quitPosted(ThreadId thread) const {
+    std::lock_guard guard(mutex_);
+    auto q = queues_.find(thread);
+    return q != queues_.end() && q->second.quit;
+}
+
+// ---- helpers ----
+
+void SimWindowSystem::record(std::string call) {
+    std::lock_guard guard(mutex_);
+    calls_.push_back(std::move(call));
+}
+
+bool SimWindowSystem::failing(const std::string& name) const {
+    std::lock_guard guard(mutex_);
+    return failing_.count(name) > 0;
+}
+
+ThreadId SimWindowSystem::threadIdLocked() {
+    auto [entry, added] = threadIds_.try_emplace(std::this_thread::get_id(), 0);
+    if (added) {
+        entry->second = static_cast<ThreadId>(100 + threadIds_.size() - 1);
+        queues_[entry->second];
+    }
+    return entry->second;
+}
+
+SimWindowSystem::Window* SimWindowSystem::find(WindowHandle window) {
+    auto found = windows_.find(window);
+    return found != windows_.end() && found->second.alive ? &found->second : nullptr;
+}
+
+const SimWindowSystem::Window* SimWindowSystem::find(WindowHandle window) const {
+    auto found = windows_.find(window);
+    return found != windows_.end() && found->second.alive ? &found->second : nullptr;
+}
+
+WindowProc SimWindowSystem::procOf(WindowHandle window) const {
+    std::lock_guard guard(mutex_);
+    const Window* w = find(window);
+    if (!w) return nullptr;
+    auto cls = classes_.find(w->className);
+    return cls == classes_.end() ? nullptr : cls->second.proc;
+}
+
+std::intptr_t SimWindowSystem::sendMessage(WindowHandle window, std::uint32_t message,
+                                           std::uintptr_t wParam, std::intptr_t lParam) {
+    WindowProc proc = procOf(window);
+    return proc ? proc(*this, window, message, wParam, lParam) : 0;
+}
+
+MinMaxInfo SimWindowSystem::queryLimits(WindowHandle window) {
+    Rect screen;
+    int border = 0;
+    {
+        std::lock_guard guard(mutex_);
+        const Window* w = find(window);
+        if (!w) return {};
+        border = (w->style & ws::ThickFrame) ? frame.sizingBorder : 0;
+        screen = monitors_.empty() ? Rect{} : monitors_.front();
+        std::int64_t best = -1;
+        for (const Rect& m : monitors_) {
+            if (overlapArea(m, w->normal) > best) {
+                best = overlapArea(m, w->normal);
+                screen = m;
+            }
+        }
+    }
+    MinMaxInfo info;
+    info.ptMaxSize = {screen.right - screen.left + 2 * border,
+                      screen.bottom - screen.top + 2 * border};
+    info.ptMaxPosition = {screen.left - border, screen.top - border};
+    info.ptMinTrackSize = {136, 39};
+    info.ptMaxTrackSize = {std::numeric_limits<std::int16_t>::max(),
+                           std::numeric_limits<std::int16_t>::max()};
+    sendMessage(window, wm::GetMinMaxInfo, 0, reinterpret_cast<std::intptr_t>(&info));
+    return info;
+}
+
+void SimWindowSystem::place(WindowHandle window, Rect rect) {
+    Rect before;
+    {
+        std::lock_guard guard(mutex_);
+        Window* w = find(window);
+        if (!w) return;
+        before = w->rect;
+        w->rect = rect;
+        if (w->state == sw::ShowNormal) w->normal = rect;
+    }
+    if (before.left != rect.left || before.top != rect.top) sendMessage(window, wm::Move, 0, 0);
+    if (before.right - before.left != rect.right - rect.left ||
+        before.bottom - before.top != rect.bottom - rect.top) {
+        sendMessage(window, wm::Size, 0, 0);
+    }
+}
+
+bool SimWindowSystem::userResize(WindowHandle window, std::int32_t width, std::int32_t height) {
+    Rect rect;
+    {
+        std::lock_guard guard(mutex_);
+        const Window* w = find(window);
+        if (!w || !(w->style & ws::ThickFrame)) return false;
+        rect = w->rect;
+    }
+    const MinMaxInfo limits = queryLimits(window);
+    width = std::clamp(width, limits.ptMinTrackSize.x, limits.ptMaxTrackSize.x);
+    height = std::clamp(height, limits.ptMinTrackSize.y, limits.ptMaxTrackSize.y);
+    place(window, Rect{rect.left, rect.top, rect.left + width, rect.top + height});
+    return true;
+}
+
+bool SimWindowSystem::userMaximize(WindowHandle window) {
+    {
+        std::lock_guard guard(mutex_);
+        const Window* w = find(window);
+        if (!w || !(w->style & ws::MaximizeBox)) return false;
+    }
+    showWindow(window, sw::Maximize);
+    return true;
+}
+
+// ---- threads and messages ----
+
+ThreadId SimWindowSystem::currentThreadId() {
+    std::lock_guard guard(mutex_);
+    return threadIdLocked();
+}
+
+Msg SimWindowSystem::getMessage() {
+    std::unique_lock guard(mutex_);
+    Queue& queue = queues_[threadIdLocked()];
+    const bool arrived =
+        arrived_.wait_for(guard, waitLimit_, [&] { return !queue.messages.empty() || queue.quit; });
+    if (!arrived) {
+        timedOut_ = true;
+        return Msg{kNoWindow, wm::Quit, 0, 0};
+    }
+    if (!queue.messages.empty()) {
+        Msg msg = queue.messages.front();
+        queue.messages.pop_front();
+        return msg;
+    }
+    queue.quit = false;
+    return Msg{kNoWindow, wm::Quit, 0, 0};
+}
+
+bool SimWindowSystem::translateMessage(const Msg&) {
+    return false;
+}
+
+std::intptr_t SimWindowSystem::dispatchMessage(const Msg& msg) {
+    if (msg.window == kNoWindow) return 0;
+    return sendMessage(msg.window, msg.message, msg.wParam, msg.lParam);
+}
+
+bool SimWindowSystem::isDialogMessage(WindowHandle, const Msg&) {
+    return false;
+}
+
+WindowHandle SimWindowSystem::getAncestor(WindowHandle window, int) {
+    std::lock_guard guard(mutex_);
+    return find(window) ? window : kNoWindow;
+}
+
+bool SimWindowSystem::postMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                                  std::intptr_t lParam) {
+    std::lock_guard guard(mutex_);
+    const Window* w = find(window);
+    if (!w) return false;
+    queues_[w->thread].messages.push_back(Msg{window, message, wParam, lParam});
+    arrived_.notify_all();
+    return true;
+}
+
+bool SimWindowSystem::postThreadMessage(ThreadId thread, std::uint32_t message,
+                                        std::uintptr_t wParam, std::intptr_t lParam) {
+    std::lock_guard guard(mutex_);
+    auto queue = queues_.find(thread);
+    if (queue == queues_.end()) return false;
+    queue->second.messages.push_back(Msg{kNoWindow, message, wParam, lParam});
+    arrived_.notify_all();
+    return true;
+}
+
+void SimWindowSystem::postQuitMessage(int) {
+    std::lock_guard guard(mutex_);
+    calls_.push_back("postQuitMessage");
+    queues_[threadIdLocked()].quit = true;
+    arrived_.notify_all();
+}
+
+std::intptr_t SimWindowSystem::defWindowProc(WindowHandle window, std::uint32_t message,
+                                             std::uintptr_t, std::intptr_t) {
+    record("defWindowProc " + hex(message));
+    if (message == wm::Close) destroyWindow(window);
+    return 0;
+}
+
+void SimWindowSystem::pumpPending() {
+    for (;;) {
+        Msg msg;
+        {
+            std::lock_guard guard(mutex_);
+            Queue& queue = queues_[threadIdLocked()];
+            if (queue.messages.empty()) return;
+            msg = queue.messages.front();
+            queue.messages.pop_front();
+        }
+        dispatchMessage(msg);
+    }
+}
+
+// ---- windows ----
+
+bool SimWindowSystem::registerClass(const WindowClass& windowClass) {
+    std::lock_guard guard(mutex_);
+    calls_.push_back("registerClass " + windowClass.name);
+    if (failing_.count("registerClass")) return false;
+    return classes_.emplace(windowClass.name, windowClass).second;
+}
+
+WindowHandle SimWindowSystem::createWindow(std::string_view className, std::string_view title,
+                                           std::intptr_t style, std::int32_t x, std::int32_t y,
+                                           std::int32_t width, std::int32_t height) {
+    WindowHandle handle;
+    {
+        std::lock_guard guard(mutex_);
+        calls_.push_back("createWindow " + std::string(className) + " " + hex(style));
+        if (failing_.count("createWindow") || !classes_.count(std::string(className))) {
+            return kNoWindow;
+        }
+        if (x == kUseDefault) x = y = 100;
+        handle = WindowHandle{nextHandle()};
+        Window w;
+        w.className = className;
+        w.title = title;
+        w.style = style;
+        w.rect = w.normal = Rect{x, y, x + width, y + height};
+        w.thread = threadIdLocked();
+        windows_.emplace(handle, w);
+    }
+    // Sent while the window is being created, before its creator knows the handle.
+    queryLimits(handle);
+    return handle;
+}
+
+bool SimWindowSystem::destroyWindow(WindowHandle window) {
+    {
+        std::lock_guard guard(mutex_);
+        calls_.push_back("destroyWindow");
+        if (!find(window)) return false;
+    }
+    sendMessage(window, wm::Destroy, 0, 0);
+    std::lock_guard guard(mutex_);
+    if (Window* w = find(window)) w->alive = false;
+    if (active_ == window) active_ = kNoWindow;
+    return true;
+}
+
+bool SimWindowSystem::isWindow(WindowHandle window) {
+    std::lock_guard guard(mutex_);
+    return find(window) != nullptr;
+}
+
+bool SimWindowSystem::showWindow(WindowHandle window, int command) {
+    record("showWindow " + std::to_string(command));
+    bool wasVisible = false;
+    int stateBefore = 0;
+    Rect normal;
+    {
+        std::lock_guard guard(mutex_);
+        Window* w = find(window);
+        if (!w) return false;
+        wasVisible = w->visible;
+        stateBefore = w->state;
+        normal = w->normal;
+        w->visible = command != sw::Hide;
+    }
+    auto setState = [&](int state) {
+        std::lock_guard guard(mutex_);
+        if (Window* w = find(window)) w->state = state;
+    };
+    auto activate = [&] {
+        WindowHandle previous;
+        {
+            std::lock_guard guard(mutex_);
+            previous = active_;
+            if (previous == window) return;
+            active_ = window;
+        }
+        if (previous != kNoWindow) sendMessage(previous, wm::Activate, 0, 0);
+        sendMessage(window, wm::Activate, 1, 0);
+    };
+    switch (command) {
+        case sw::Maximize: {
+            setState(sw::Maximize);
+            const MinMaxInfo limits = queryLimits(window);
+            place(window, Rect{limits.ptMaxPosition.x, limits.ptMaxPosition.y,
+                               limits.ptMaxPosition.x + limits.ptMaxSize.x,
+                               limits.ptMaxPosition.y + limits.ptMaxSize.y});
+            activate();
+            break;
+        }
+        case sw::ShowMinimized:
+        case sw::Minimize: {
+            setState(sw::ShowMinimized);
+            bool wasActive = false;
+            {
+                std::lock_guard guard(mutex_);
+                wasActive = active_ == window;
+                if (wasActive) active_ = kNoWindow;
+            }
+            // Deactivation with the minimized flag in the high word.
+            if (wasActive) sendMessage(window, wm::Activate, 0x00010000, 0);
+            break;
+        }
+        case sw::ShowNormal:
+        case sw::Restore:
+            if (stateBefore != sw::ShowNormal) {
+                setState(sw::ShowNormal);
+                place(window, normal);
+            }
+            activate();
+            break;
+        case sw::Show:
+            activate();
+            break;
+        default:
+            break;
+    }
+    return wasVisible;
+}
+
+bool SimWindowSystem::updateWindow(WindowHandle window) {
+    record("updateWindow");
+    return isWindow(window);
+}
+
+WindowHandle SimWindowSystem::setFocus(WindowHandle window) {
+    std::lock_guard guard(mutex_);
+    calls_.push_back("setFocus");
+    WindowHandle previous = focus_;
+    focus_ = window;
+    return previous;
+}
+
+bool SimWindowSystem::setWindowText(WindowHandle window, std::string_view title) {
+    std::lock_guard guard(mutex_);
+    calls_.push_back("setWindowText " + std::string(title));
+    Window* w = find(window);
+    if (!w) return false;
+    w->title = title;
+    return true;
+}
+
+std::intptr_t SimWindowSystem::getWindowStyle(WindowHandle window) {
+    std::lock_guard guard(mutex_);
+    const Window* w = find(window);
+    return w ? w->style : 0;
+}
+
+std::intptr_t SimWindowSystem::setWindowStyle(WindowHandle window, std::intptr_t style) {
+    std::lock_guard guard(mutex_);
+    calls_.push_back("setWindowStyle " + hex(static_cast<std::uint64_t>(style)));
+    Window* w = find(window);
+    if (!w) return 0;
+    std::intptr_t before = w->style;
+    w->style = style;
+    return before;
+}
+
+bool SimWindowSystem::adjustWindowRect(Rect& rect, std::intptr_t style, bool) {
+    const int border = (style & ws::ThickFrame)     ? frame.sizingBorder
+                       : (style & ws::Caption) != 0 ? frame.thinBorder
+                                                    : 0;
+    const int caption = (style & ws::Caption) == ws::Caption ? frame.caption : 0;
+    rect.left -= border;
+    rect.right += border;
+    rect.top -= border + caption;
+    rect.bottom += border;
+    return true;
+}
+
+bool SimWindowSystem::setWindowPos(WindowHandle window, WindowHandle, std::int32_t x,
+                                   std::int32_t y, std::int32_t width, std::int32_t height,
+                                   std::uint32_t flags) {
+    record("setWindowPos " + std::to_string(x) + " " + std::to_string(y) + " " +
+           std::to_string(width) + " " + std::to_string(height) + " " + hex(flags));
+    if (failing("setWindowPos")) return false;
+    Rect rect;
+    {
+        std::lock_guard guard(mutex_);
+        const Window* w = find(window);
+        if (!w) return false;
+        rect = w->rect;
+    }
+    if (!(flags & swp::NoMove)) {
+        rect = Rect{x, y, x + (rect.right - rect.left), y + (rect.bottom - rect.top)};
+    }
+    if (!(flags & swp::NoSize))
+        rect = Rect{rect.left, rect.top, rect.left + width, rect.top + height};
+    place(window, rect);
+    return true;
+}
+
+bool SimWindowSystem::getClientRect(WindowHandle window, Rect& rect) {
+    std::intptr_t style;
+    Rect outer;
+    {
+        std::lock_guard guard(mutex_);
+        const Window* w = find(window);
+        if (!w) return false;
+        style = w->style;
+        outer = w->rect;
+    }
+    Rect frameOnly{0, 0, 0, 0};
+    adjustWindowRect(frameOnly, style, false);
+    rect = Rect{0, 0, std::max(0, (outer.right - outer.left) - (frameOnly.right - frameOnly.left)),
+                std::max(0, (outer.bottom - outer.top) - (frameOnly.bottom - frameOnly.top))};
+    return true;
+}
+
+int SimWindowSystem::getSystemMetrics(int index) {
+    std::lock_guard guard(mutex_);
+    if (monitors_.empty()) return 0;
+    const Rect& primary = monitors_.front();
+    if (index == sm::CxScreen) return primary.right - primary.left;
+    if (index == sm::CyScreen) return primary.bottom - primary.top;
+    return 0;
+}
+
+// ---- placement and monitors ----
+
+bool SimWindowSystem::getWindowPlacement(WindowHandle window, yerlesim& placement) {
+    std::lock_guard guard(mutex_);
+    const Window* w = find(window);
+    if (!w || failing_.count("getWindowPlacement")) return false;
+    placement.Flags = 0;
+    placement.ShowCmd = static_cast<std::uint32_t>(w->state);
+    placement.MinX = placement.MinY = placement.MaxX = placement.MaxY = 0;
+    placement.L = w->normal.left;
+    placement.T = w->normal.top;
+    placement.R = w->normal.right;
+    placement.B = w->normal.bottom;
+    return true;
+}
+
+bool SimWindowSystem::setWindowPlacement(WindowHandle window, const yerlesim& placement) {
+    const Rect normal{placement.L, placement.T, placement.R, placement.B};
+    record("setWindowPlacement " + std::to_string(placement.ShowCmd) + " " + rectText(normal));
+    if (failing("setWindowPlacement")) return false;
+    {
+        std::lock_guard guard(mutex_);
+        Window* w = find(window);
+        if (!w) return false;
+        w->normal = normal;
+        if (placement.ShowCmd != sw::Maximize && placement.ShowCmd != sw::ShowMinimized) {
+            w->state = sw::ShowNormal;
+        }
+    }
+    if (placement.ShowCmd == sw::Maximize || placement.ShowCmd == sw::ShowMinimized) {
+        showWindow(window, static_cast<int>(placement.ShowCmd));
+    } else {
+        place(window, normal);
+        showWindow(window, sw::ShowNormal);
+    }
+    return true;
+}
+
+MonitorHandle SimWindowSystem::monitorFromRect(const Rect& rect, std::uint32_t flags) {
+    std::lock_guard guard(mutex_);
+    std::size_t best = monitors_.size();
+    std::int64_t bestArea = 0;
+    for (std::size_t i = 0; i < monitors_.size(); ++i) {
+        if (overlapArea(monitors_[i], rect) > bestArea) {
+            bestArea = overlapArea(monitors_[i], rect);
+            best = i;
+        }
+    }
+    if (best == monitors_.size() && flags == monitorflag::DefaultToNearest) {
+        std::int64_t bestGap = std::numeric_limits<std::int64_t>::max();
+        for (std::size_t i = 0; i < monitors_.size(); ++i) {
+            if (gap(monitors_[i], rect) < bestGap) {
+                bestGap = gap(monitors_[i], rect);
+                best = i;
+            }
+        }
+    }
+    return best == monitors_.size() ? kNoMonitor : MonitorHandle{best + 1};
+}
+
+MonitorHandle SimWindowSystem::monitorFromWindow(WindowHandle window, std::uint32_t flags) {
+    Rect rect;
+    {
+        std::lock_guard guard(mutex_);
+        const Window* w = find(window);
+        if (!w) return kNoMonitor;
+        rect = w->rect;
+    }
+    return monitorFromRect(rect, flags);
+}
+
+bool SimWindowSystem::getMonitorInfo(MonitorHandle handle, monitor& info) {
+    std::lock_guard guard(mutex_);
+    const auto index = static_cast<std::size_t>(handle);
+    if (failing_.count("getMonitorInfo") || index == 0 || index > monitors_.size()) return false;
+    const Rect& r = monitors_[index - 1];
+    info.ML = r.left;
+    info.MT = r.top;
+    info.MR = r.right;
+    info.MB = r.bottom;
+    info.WL = r.left;
+    info.WT = r.top;
+    info.WR = r.right;
+    info.WB = r.bottom - 40;  // a taskbar along the bottom
+    info.Flags = index == 1 ? 1 : 0;
+    return true;
+}
+
+// ---- icons and title-bar colours ----
+
+IconHandle SimWindowSystem::loadResourceIcon(unsigned resourceId) {
+    record("loadResourceIcon " + std::to_string(resourceId));
+    return IconHandle{0x5000 + resourceId};
+}
+
+IconHandle SimWindowSystem::loadIconFile(const std::string& path, int size) {
+    record("loadIconFile " + path + " " + std::to_string(size));
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return kNoIcon;
+    return IconHandle{nextHandle()};
+}
+
+void SimWindowSystem::setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) {
+    std::lock_guard guard(mutex_);
+    calls_.push_back(std::string("setWindowIcon ") + (size == IconSize::Big ? "big" : "small"));
+    Window* w = find(window);
+    if (!w) return;
+    (size == IconSize::Big ? w->bigIcon : w->smallIcon) = icon;
+}
+
+bool SimWindowSystem::setWindowAttribute(WindowHandle, std::uint32_t attribute,
+                                         std::uint32_t value) {
+    std::lock_guard guard(mutex_);
+    if (failing_.count("setWindowAttribute")) return false;
+    calls_.push_back("setWindowAttribute " + std::to_string(attribute) + " " + hex(value));
+    return attribute == 19 || attribute == 20 || attribute == 35 || attribute == 36;
+}
+
+}  // namespace korvel

@@ -1,0 +1,159 @@
+// A deterministic in-memory window system for unit tests: windows with styles, outer rectangles
+// and show states, frames reckoned from the style, configurable monitors, one message queue per
+// thread, and a record of the calls made. Messages that the platform sends synchronously (show,
+// move, size, activate, destroy) reach the window procedure the same way.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/window_system.h"
+
+namespace korvel {
+
+class SimWindowSystem final : public WindowSystem {
+public:
+    // Frame widths added around the client area (see adjustWindowRect).
+    struct Frame {
+        int sizingBorder = 8;  // each side, with WS_THICKFRAME
+        int thinBorder = 3;    // each side, with a caption but no sizing border
+        int caption = 23;      // above the client area, with WS_CAPTION
+    };
+
+    SimWindowSystem();
+
+    // ---- set-up ----
+    // Replaces the monitors; the first is the primary one (its size is the screen size).
+    void setMonitors(std::vector<Rect> monitors);
+    // Operations named here fail: "createWindow", "getMonitorInfo", "getWindowPlacement",
+    // "setWindowPlacement", "setWindowPos", "registerClass", "setWindowAttribute".
+    void failOperation(const std::string& name);
+    // How long getMessage waits on an empty queue before it gives up with a quit message and
+    // sets timedOut().
+    void setWaitLimit(std::chrono::milliseconds limit);
+
+    // ---- what happened ----
+    std::vector<std::string> calls() const;
+    bool called(const std::string& call) const;  // a recorded call equal to the text
+    void clearCalls();
+    bool timedOut() const;
+
+    // ---- window state as a test sees it ----
+    Rect windowRect(WindowHandle window) const;
+    std::string windowTitle(WindowHandle window) const;
+    bool visible(WindowHandle window) const;
+    int showState(WindowHandle window) const;  // sw::ShowNormal, ShowMinimized or Maximize
+    IconHandle windowIcon(WindowHandle window, IconSize size) const;
+    // Messages waiting in a thread's queue, quit not included.
+    std::size_t pendingMessages(ThreadId thread) const;
+    bool quitPosted(ThreadId thread) const;
+
+    // ---- what a user does ----
+    // Sends a message to the window procedure, as the platform does for its own events.
+    std::intptr_t sendMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                              std::intptr_t lParam);
+    // Drags the sizing border to an outer size; the window's limits (WM_GETMINMAXINFO) apply.
+    // False when the window has no sizing border.
+    bool userResize(WindowHandle window, std::int32_t width, std::int32_t height);
+    // The maximize button; false when the window has no maximize box.
+    bool userMaximize(WindowHandle window);
+    // Runs every message of the calling thread's queue (quit excluded) through dispatchMessage.
+    void pumpPending();
+
+    // ---- WindowSystem ----
+    ThreadId currentThreadId() override;
+    Msg getMessage() override;
+    bool translateMessage(const Msg& msg) override;
+    std::intptr_t dispatchMessage(const Msg& msg) override;
+    bool isDialogMessage(WindowHandle dialog, const Msg& msg) override;
+    WindowHandle getAncestor(WindowHandle window, int flags) override;
+    bool postMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                     std::intptr_t lParam) override;
+    bool postThreadMessage(ThreadId thread, std::uint32_t message, std::uintptr_t wParam,
+                           std::intptr_t lParam) override;
+    void postQuitMessage(int exitCode) override;
+    std::intptr_t defWindowProc(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                                std::intptr_t lParam) override;
+    bool registerClass(const WindowClass& windowClass) override;
+    WindowHandle createWindow(std::string_view className, std::string_view title,
+                              std::intptr_t style, std::int32_t x, std::int32_t y,
+                              std::int32_t width, std::int32_t height) override;
+    bool destroyWindow(WindowHandle window) override;
+    bool isWindow(WindowHandle window) override;
+    bool showWindow(WindowHandle window, int command) override;
+    bool updateWindow(WindowHandle window) override;
+    WindowHandle setFocus(WindowHandle window) override;
+    bool setWindowText(WindowHandle window, std::string_view title) override;
+    std::intptr_t getWindowStyle(WindowHandle window) override;
+    std::intptr_t setWindowStyle(WindowHandle window, std::intptr_t style) override;
+    bool adjustWindowRect(Rect& rect, std::intptr_t style, bool menu) override;
+    bool setWindowPos(WindowHandle window, WindowHandle insertAfter, std::int32_t x, std::int32_t y,
+                      std::int32_t width, std::int32_t height, std::uint32_t flags) override;
+    bool getClientRect(WindowHandle window, Rect& rect) override;
+    int getSystemMetrics(int index) override;
+    bool getWindowPlacement(WindowHandle window, yerlesim& placement) override;
+    bool setWindowPlacement(WindowHandle window, const yerlesim& placement) override;
+    MonitorHandle monitorFromRect(const Rect& rect, std::uint32_t flags) override;
+    MonitorHandle monitorFromWindow(WindowHandle window, std::uint32_t flags) override;
+    bool getMonitorInfo(MonitorHandle handle, monitor& info) override;
+    IconHandle loadResourceIcon(unsigned resourceId) override;
+    IconHandle loadIconFile(const std::string& path, int size) override;
+    void setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) override;
+    bool setWindowAttribute(WindowHandle window, std::uint32_t attribute,
+                            std::uint32_t value) override;
+
+    Frame frame;
+
+private:
+    struct Window {
+        std::string className;
+        std::string title;
+        std::intptr_t style = 0;
+        Rect rect;    // outer rectangle now
+        Rect normal;  // outer rectangle when neither maximized nor minimized
+        bool visible = false;
+        int state = sw::ShowNormal;
+        ThreadId thread = 0;
+        bool alive = true;
+        IconHandle bigIcon = kNoIcon;
+        IconHandle smallIcon = kNoIcon;
+    };
+    struct Queue {
+        std::deque<Msg> messages;
+        bool quit = false;
+    };
+
+    void record(std::string call);
+    bool failing(const std::string& name) const;
+    ThreadId threadIdLocked();
+    WindowProc procOf(WindowHandle window) const;
+    Window* find(WindowHandle window);
+    const Window* find(WindowHandle window) const;
+    MinMaxInfo queryLimits(WindowHandle window);
+    Rect maximizedRect(const Rect& normal) const;
+    // Moves the window and sends WM_MOVE / WM_SIZE for what changed.
+    void place(WindowHandle window, Rect rect);
+
+    mutable std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::map<std::thread::id, ThreadId> threadIds_;
+    std::map<ThreadId, Queue> queues_;
+    std::map<std::string, WindowClass> classes_;
+    std::map<WindowHandle, Window> windows_;
+    std::vector<Rect> monitors_;
+    std::set<std::string> failing_;
+    std::vector<std::string> calls_;
+    std::chrono::milliseconds waitLimit_{5000};
+    bool timedOut_ = false;
+    WindowHandle focus_ = kNoWindow;
+    WindowHandle active_ = kNoWindow;
+};
+
+}  // namespace korvel

@@ -1,0 +1,234 @@
+#include "webview/host.h"
+
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+#include "platform/host_log.h"
+#include "startup/ayarlar.h"
+#include "webview/control_settings.h"
+#include "webview/sender.h"
+#include "webview/window_registry.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr const char* kClassName = "webview";
+constexpr std::intptr_t kSizingBits = ws::ThickFrame | ws::MaximizeBox;  // 0x50000
+constexpr std::uint32_t kSetSizeFlags =
+    swp::FrameChanged | swp::NoActivate | swp::NoZOrder | swp::NoMove;  // 0x36
+
+// Half of a difference, an odd one going to the lower whole number.
+std::int32_t halfDown(std::int64_t difference) {
+    return static_cast<std::int32_t>(difference >= 0 ? difference / 2 : -((-difference + 1) / 2));
+}
+
+}  // namespace
+
+webview::webview(WindowSystem& windows, bool autofocus) : autofocus(autofocus), windows_(windows) {}
+
+std::unique_ptr<WebView> NewWithOptions(WindowSystem& windows, BrowserRuntime& runtime,
+                                        HostOptions options) {
+    auto host = std::make_unique<webview>(windows, options.AutoFocus);
+    webview* self = host.get();
+    host->browser = runtime.create(BrowserOptions{
+        options.DataPath,
+        [self](std::string_view text, std::string_view source) { self->msgcb(text, source); },
+        {{permission::KindClipboardRead, permission::StateAllow}}});
+    host->mainthread = windows.currentThreadId();
+    if (!host->CreateWithOptions(options)) return nullptr;
+    applyControlSettings(*host->browser, runtime, options.Debug, options.ContextMenus,
+                         options.AppMode);
+    return host;
+}
+
+bool webview::CreateWithOptions(const HostOptions& options) {
+    const IconHandle icon = windows_.loadResourceIcon(options.IconId);
+    (void)windows_.registerClass(WindowClass{kClassName, &webview::wndproc, icon});
+
+    const std::int32_t width = options.Width == 0 ? 640 : static_cast<std::int32_t>(options.Width);
+    const std::int32_t height =
+        options.Height == 0 ? 480 : static_cast<std::int32_t>(options.Height);
+    std::int32_t x = kUseDefault;
+    std::int32_t y = kUseDefault;
+    if (options.Center) {
+        x = halfDown(std::int64_t{windows_.getSystemMetrics(sm::CxScreen)} - width);
+        y = halfDown(std::int64_t{windows_.getSystemMetrics(sm::CyScreen)} - height);
+    }
+    hwnd =
+        windows_.createWindow(kClassName, options.Title, ws::OverlappedWindow, x, y, width, height);
+    if (hwnd == kNoWindow) return false;
+    setWindowContext(hwnd, this);
+
+    const bool placed = options.PlacementHook && options.PlacementHook(hwnd);
+    if (!placed) windows_.showWindow(hwnd, options.Maximized ? sw::Maximize : sw::Show);
+    windows_.updateWindow(hwnd);
+    windows_.setFocus(hwnd);
+
+    if (!browser->Embed(hwnd)) {
+        // The host is given up: its window closes with default processing, which posts no quit
+        // message that would end the caller's message box.
+        removeWindowContext(hwnd);
+        windows_.postMessage(hwnd, wm::Close, 0, 0);
+        return false;
+    }
+    browser->Resize();
+    return true;
+}
+
+std::intptr_t webview::wndproc(WindowSystem& windows, WindowHandle window, std::uint32_t message,
+                               std::uintptr_t wParam, std::intptr_t lParam) {
+    webview* host = getWindowContext(window);
+    if (host == nullptr) return windows.defWindowProc(window, message, wParam, lParam);
+    switch (message) {
+        case wm::Destroy:
+            windows.postQuitMessage(0);
+            return 0;
+        case wm::Move:
+        case wm::Moving:
+            (void)host->browser->NotifyParentWindowPositionChanged();
+            return 0;
+        case wm::Size:
+            host->browser->Resize();
+            return 0;
+        case wm::Activate:
+            if (wParam != 0 && host->autofocus) host->browser->Focus();
+            return 0;
+        case wm::Close:
+            windows.destroyWindow(window);
+            return 0;
+        case wm::GetMinMaxInfo: {
+            auto* info = reinterpret_cast<MinMaxInfo*>(lParam);
+            if (host->maxsz.x > 0 && host->maxsz.y > 0) {
+                info->ptMaxSize = host->maxsz;
+                info->ptMaxTrackSize = host->maxsz;
+            }
+            if (host->minsz.x > 0 && host->minsz.y > 0) info->ptMinTrackSize = host->minsz;
+            return 0;
+        }
+        case wm::NcLButtonDown:
+            windows.setFocus(host->hwnd);
+            return windows.defWindowProc(window, message, wParam, lParam);
+        default:
+            return windows.defWindowProc(window, message, wParam, lParam);
+    }
+}
+
+void webview::Run() {
+    for (;;) {
+        Msg msg = windows_.getMessage();
+        if (msg.message == wm::App) {
+            std::vector<std::function<void()>> batch;
+            {
+                std::lock_guard guard(m);
+                batch.swap(dispatchq);
+            }
+            for (auto& task : batch) task();
+        }
+        if (msg.message == wm::Quit) return;
+        const WindowHandle root = windows_.getAncestor(msg.window, kGaRoot);
+        if (windows_.isDialogMessage(root, msg)) continue;
+        windows_.translateMessage(msg);
+        windows_.dispatchMessage(msg);
+    }
+}
+
+void webview::Dispatch(std::function<void()> task) {
+    {
+        std::lock_guard guard(m);
+        dispatchq.push_back(std::move(task));
+    }
+    windows_.postThreadMessage(mainthread, wm::App, 0, 0);
+}
+
+void webview::Destroy() {
+    windows_.postMessage(hwnd, wm::Close, 0, 0);
+}
+
+void webview::Terminate() {
+    windows_.postQuitMessage(0);
+}
+
+void webview::Eval(std::string_view script) {
+    browser->Eval(script);
+}
+
+void webview::Init(std::string_view script) {
+    browser->Init(script);
+}
+
+void webview::Navigate(std::string_view address) {
+    hostPageShown_ = false;
+    browser->Navigate(address);
+}
+
+void webview::SetHtml(std::string_view html) {
+    hostPageShown_ = true;
+    browser->NavigateToString(html);
+}
+
+void webview::SetTitle(std::string_view title) {
+    const bool holdsNul = title.find('\0') != std::string_view::npos;
+    windows_.setWindowText(hwnd, holdsNul ? std::string_view() : title);
+}
+
+void webview::SetSize(int width, int height, Hint hint) {
+    const std::intptr_t style = windows_.getWindowStyle(hwnd);
+    windows_.setWindowStyle(hwnd, hint == Hint::Fixed ? style & ~kSizingBits : style | kSizingBits);
+    if (hint == Hint::Max) {
+        maxsz = Point{width, height};
+        return;
+    }
+    if (hint == Hint::Min) {
+        minsz = Point{width, height};
+        return;
+    }
+    Rect frame{0, 0, width, height};
+    windows_.adjustWindowRect(frame, ws::OverlappedWindow, false);
+    windows_.setWindowPos(hwnd, kNoWindow, frame.left, frame.top, frame.right - frame.left,
+                          frame.bottom - frame.top, kSetSizeFlags);
+    browser->Resize();
+}
+
+Result<void> webview::BindFunction(const std::string& name, BoundFunction function) {
+    if (!function) return fail("only functions can be bound");
+    {
+        std::lock_guard guard(m);
+        bindings[name] = std::move(function);
+    }
+    Init(bindingScript(name));
+    return {};
+}
+
+void webview::msgcb(std::string_view text, std::string_view source) {
+    if (!isTrustedSender(source, alanAdi, hostPageShown_)) {
+        logLine("invalid RPC message: sender not allowed: " + std::string(source));
+        return;
+    }
+    auto message = decodeRpcMessage(text);
+    if (!message) {
+        logLine("invalid RPC message: " + message.error().message);
+        return;
+    }
+    const CallOutcome outcome = callbinding(*message);
+    Dispatch([this, script = answerScript(message->ID, outcome)] { Eval(script); });
+}
+
+CallOutcome webview::callbinding(const rpcMessage& message) {
+    BoundFunction function;
+    {
+        std::lock_guard guard(m);
+        auto found = bindings.find(message.Method);
+        if (found == bindings.end()) return {};
+        function = found->second;
+    }
+    try {
+        return function(message.Params);
+    } catch (const std::exception& e) {
+        // A host function that throws rejects its call instead of unwinding through the control.
+        return {nullptr, e.what()};
+    }
+}
+
+}  // namespace korvel

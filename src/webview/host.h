@@ -1,0 +1,60 @@
+// The state of one host (`webview`), the object behind the WebView interface.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "webview/bridge.h"
+#include "webview/webview.h"
+
+namespace korvel {
+
+class webview final : public WebView {
+public:
+    webview(WindowSystem& windows, bool autofocus);
+
+    // Creates the window, shows it and embeds the control; false when either failed.
+    bool CreateWithOptions(const HostOptions& options);
+
+    Result<void> BindFunction(const std::string& name, BoundFunction function) override;
+    void Destroy() override;
+    void Dispatch(std::function<void()> task) override;
+    void Eval(std::string_view script) override;
+    void Init(std::string_view script) override;
+    void Navigate(std::string_view address) override;
+    void Run() override;
+    void SetHtml(std::string_view html) override;
+    void SetSize(int width, int height, Hint hint) override;
+    void SetTitle(std::string_view title) override;
+    void Terminate() override;
+    WindowHandle Window() override { return hwnd; }
+
+    // The page-message handler: decodes a call message, calls its binding and queues the answer.
+    void msgcb(std::string_view text, std::string_view source);
+    CallOutcome callbinding(const rpcMessage& message);
+
+    static std::intptr_t wndproc(WindowSystem& windows, WindowHandle window, std::uint32_t message,
+                                 std::uintptr_t wParam, std::intptr_t lParam);
+
+    WindowHandle hwnd = kNoWindow;
+    ThreadId mainthread = 0;
+    std::unique_ptr<Browser> browser;
+    bool autofocus = true;
+    Point maxsz;
+    Point minsz;
+
+private:
+    WindowSystem& windows_;
+    std::mutex m;
+    std::map<std::string, BoundFunction> bindings;
+    std::vector<std::function<void()>> dispatchq;
+    // The current page was set with SetHtml (and not replaced by Navigate since).
+    bool hostPageShown_ = false;
+};
+
+}  // namespace korvel
