@@ -45,6 +45,7 @@ describe('label page: import', () => {
         urun({ id: 'sut', barkod: '111', ad: 'Süt', fiyat: 20, eski: 0, birim: 'lt', miktar: 1, raf: 'R1', fiyatTarih: 5 }),
         urun({ id: 'cay', barkod: '222', ad: 'Çay', fiyat: 100, eski: 120, birim: 'kg', miktar: 1, fiyatTarih: 5 }),
         urun({ id: 'su', barkod: '333', ad: 'Su', fiyat: 5, eski: 0, birim: 'lt', fiyatTarih: 5 }),
+        urun({ id: 'tuz', barkod: '444', ad: 'Tuz', fiyat: 7, eski: 0, fiyatTarih: 5 }),
       ],
     });
     const metin = [
@@ -52,6 +53,7 @@ describe('label page: import', () => {
       '111\tSüt 1 lt\t22,50\t\tadet\t0\t\t\tSüt',      // price change; unit "adet" and empty cells change nothing
       '222\t\t100\t120\t\t\t\t\t',                        // same price and old price: not counted
       '333\t\t\t\tml\t500\t\t\t',                          // no price: price kept, unit and quantity taken
+      '444\t\t-3\t\t\t\t\t\t',                            // a negative price is no price
       '999\tYeni ürün\t10\t\tkg\t2\t\tA5\t',              // new, origin from the settings
       '999\tYeni ürün (güncel)\t12\t15\t\t\tİtalya\t\t',   // the same new barcode again: updates it
       '\tBarkodsuz\t3\t\t\t\t\t\t',                         // new without barcode
@@ -59,22 +61,23 @@ describe('label page: import', () => {
     ].join('\n');
     const once = Date.now();
     const { onizleme, liste, bildirim } = await iceAktar(page, host, metin);
-    assert.equal(onizleme, '7 satır okundu · 4 yeni ürün · 3 güncelleme. İlk satır: Süt 1 lt · ₺22,50');
+    assert.equal(onizleme, '8 satır okundu · 4 yeni ürün · 4 güncelleme. İlk satır: Süt 1 lt · ₺22,50');
     assert.deepEqual(bildirim, { metin: '2 ürün eklendi, 2 ürünün fiyatı güncellendi.', tur: 'ok' });
-    assert.equal(liste.length, 5);
-    const [sut, cay, su, yeni, barkodsuz] = liste;
+    assert.equal(liste.length, 6);
+    const [sut, cay, su, tuz, yeni, barkodsuz] = liste;
     assert.deepEqual(alanlari(sut, 'ad', 'fiyat', 'eski', 'birim', 'miktar', 'raf', 'kategori'),
       { ad: 'Süt 1 lt', fiyat: 22.5, eski: 0, birim: 'lt', miktar: 1, raf: 'R1', kategori: 'Süt' });
     assert.ok(sut.fiyatTarih >= once);
     assert.deepEqual(alanlari(cay, 'ad', 'fiyat', 'eski', 'fiyatTarih'), { ad: 'Çay', fiyat: 100, eski: 120, fiyatTarih: 5 });
     assert.deepEqual(alanlari(su, 'fiyat', 'birim', 'miktar', 'fiyatTarih'), { fiyat: 5, birim: 'ml', miktar: 500, fiyatTarih: 5 });
+    assert.deepEqual(alanlari(tuz, 'fiyat', 'eski', 'fiyatTarih'), { fiyat: 7, eski: 0, fiyatTarih: 5 });
     assert.deepEqual(alanlari(yeni, 'barkod', 'ad', 'fiyat', 'eski', 'birim', 'miktar', 'mensei', 'raf', 'adet'),
       { barkod: '999', ad: 'Yeni ürün (güncel)', fiyat: 12, eski: 15, birim: 'kg', miktar: 2, mensei: 'İtalya', raf: 'A5', adet: 1 });
     assert.ok(yeni.id && yeni.eklendi >= once && yeni.fiyatTarih === yeni.eklendi);
     assert.deepEqual(alanlari(barkodsuz, 'barkod', 'ad', 'fiyat', 'mensei', 'birim'),
       { barkod: '', ad: 'Barkodsuz', fiyat: 3, mensei: 'Türkiye', birim: 'adet' });
     assert.equal(await page.isHidden('#dlgIce'), true);
-    assert.equal(await page.textContent('#rozetUrun'), '5');
+    assert.equal(await page.textContent('#rozetUrun'), '6');
     await context.close();
   });
 
