@@ -43,8 +43,9 @@ describe('a discounted label', () => {
     });
   });
 
-  it('follows the accent colour', async () => {
-    await page.click('.y-renkler label:has-text("Mor")');
+  it('follows the accent colour, and saves it', async () => {
+    const kayit = await yazilani(host, 'etiket-ayar', () => page.click('.y-renkler label:has-text("Mor")'));
+    assert.equal(kayit.renk, '#7c3aed');
     assert.equal((await etiketOku(page)).fiyatRengi, MOR);
   });
 
@@ -56,7 +57,6 @@ describe('a discounted label', () => {
     const etiket = await etiketOku(page);
     assert.deepEqual([etiket.serit, etiket.eski, etiket.fiyatRengi], [null, null, SIYAH]);
     assert.equal(kayit.gIndirim, false);
-    assert.equal(kayit.renk, '#7c3aed');
     assert.deepEqual(Object.keys(kayit).filter((k) => /atla|kaynak/i.test(k)), []);
   });
 });
