@@ -3,7 +3,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from '../harness/index.mjs';
-import { urun } from '../pelta/yardimci.mjs';
+import { peltaAc, urun } from '../pelta/yardimci.mjs';
 import { kaynakSec, ozet, sayfaDokumu, yazdirmaAc } from './yardimci.mjs';
 
 let browser;
@@ -66,6 +66,21 @@ describe('labels and pages', () => {
     const [sayfa] = await sayfaDokumu(page);
     assert.deepEqual(sayfa.boyut, ['210mm', '297mm']);
     assert.deepEqual(sayfa.hucreler[0].boyut, ['70mm', '37.125mm']);
+    await context.close();
+  });
+
+  it('takes the selected products in list order, and stays on them when others are changed', async () => {
+    const urunler = [urun({ ad: 'Bir' }), urun({ ad: 'İki', basildi: 0 }), urun({ ad: 'Üç', adet: 150 })];
+    const { page, context } = await peltaAc(browser, { urunler });
+    for (const id of [urunler[2].id, urunler[0].id]) await page.check(`#liste tr[data-id="${id}"] .sec`);
+    await page.click('.gir[data-ekran="yazdir"]');
+    assert.equal(await page.isChecked('#yKaynak-secili'), true);
+    assert.deepEqual(
+      await page.$$eval('.y-kaynak small', (s) => s.map((e) => e.textContent)),
+      ['2 ürün', '1 ürün', '0 ürün', '3 ürün'],
+    );
+    const adlar = (await sayfaDokumu(page)).flatMap((s) => s.hucreler.map((h) => h.ad));
+    assert.deepEqual([adlar[0], adlar.length, adlar.at(-1)], ['Bir', 100, 'Üç'], 'adet beyond 99 prints 99');
     await context.close();
   });
 
