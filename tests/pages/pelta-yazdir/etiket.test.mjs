@@ -88,8 +88,21 @@ describe('barcode digits and footer by label height', () => {
   }
 });
 
-describe('barcodes that cannot be drawn', () => {
-  it('leaves the barcode off without a message', async () => {
+describe('odd product data', () => {
+  it('writes a name and a shelf code that look like markup as text', async () => {
+    const ad = '<img src=x onerror="window.kotu=1">Süt & "Yoğurt"';
+    const { page, context } = await yazdirmaAc(browser, {
+      urunler: [urun({ ad, raf: '<b>A1</b>' })], ayar: { gRaf: true, gTarih: false },
+    });
+    await kaynakSec(page, 'hepsi');
+    assert.equal(await page.textContent('#yOnizleme .et-ad'), ad);
+    assert.equal(await page.textContent('#yOnizleme .et-ayak'), 'Raf <b>A1</b>');
+    assert.equal(await page.locator('#yOnizleme .et img, #yOnizleme .et b').count(), 0);
+    assert.equal(await page.evaluate(() => window.kotu), undefined);
+    await context.close();
+  });
+
+  it('leaves a barcode that cannot be drawn off the label without a message', async () => {
     const { page, host, context } = await yazdirmaAc(browser, {
       urunler: [urun({ barkod: 'ŞEKER-1' }), urun({ barkod: '' })],
     });
