@@ -79,27 +79,76 @@ var KV = (function () {
     return String(s).replace(/[&<>"']/g, function (c) { return HTML_KARSILIGI[c]; });
   }
 
+  // Only I, İ and a combining dot above lower-case differently in Turkish; text without
+  // them takes the much faster locale-free path with the same result.
+  var TURKCE_BUYUK = /[I\u0130\u0307]/;
+
   function kucuk(s) {
-    return s ? String(s).toLocaleLowerCase('tr-TR') : '';
+    if (!s) return '';
+    var t = String(s);
+    return TURKCE_BUYUK.test(t) ? t.toLocaleLowerCase('tr-TR') : t.toLowerCase();
   }
 
   // ---- Numbers and money in Turkish or English notation ----
 
   var TL_BICIMI = new Intl.NumberFormat('tr-TR', { minimumFractionDigits: 2, maximumFractionDigits: 2 });
 
-  function sayi(v) {
-    if (typeof v === 'number') return isFinite(v) ? v : 0;
-    var t = (v === null || v === undefined ? '' : String(v)).trim()
-      .replace(/₺/g, '').replace(/\s/g, '').replace(/tl/gi, '');
-    if (t === '') return 0;
+  // Anything sayi strips before reading: the lira sign, white space, "TL" in any case.
+  var PARA_ISARETI = /[₺\s]|tl/i;
+
+  // The reading rules in full, up to parseFloat.
+  function genelSayi(t) {
+    if (PARA_ISARETI.test(t)) t = t.replace(/₺/g, '').replace(/\s/g, '').replace(/tl/gi, '');
     if (/,\d{1,3}$/.test(t) && t.indexOf('.') >= 0) {
+      // Turkish notation with thousands dots
       t = t.replace(/\./g, '').replace(',', '.');
     } else if (/^[-+]?\d{1,3}(,\d{3})+(\.\d+)?$/.test(t)) {
+      // English notation with thousands commas
       t = t.replace(/,/g, '');
     } else {
       t = t.replace(',', '.');
     }
-    var n = parseFloat(t);
+    return parseFloat(t);
+  }
+
+  // The same rules for the common texts (digits, dots, commas, a leading minus), without
+  // regular expressions: imports read hundreds of thousands of them. Undefined for any
+  // other text, and for comma patterns left to genelSayi.
+  function sadeSayi(t) {
+    var noktalar = 0, sonNokta = -1, virguller = 0, ilkVirgul = -1, sonVirgul = -1;
+    for (var i = 0; i < t.length; i++) {
+      var c = t.charCodeAt(i);
+      if (c >= 48 && c <= 57) continue;
+      if (c === 46) {
+        noktalar++;
+        sonNokta = i;
+      } else if (c === 44) {
+        virguller++;
+        if (ilkVirgul < 0) ilkVirgul = i;
+        sonVirgul = i;
+      } else if (c !== 45 || i !== 0) {
+        return undefined;
+      }
+    }
+    if (virguller === 0) return parseFloat(t);
+    var virguldenSonra = t.length - sonVirgul - 1;
+    if (noktalar > 0 && sonNokta < sonVirgul && virguldenSonra >= 1 && virguldenSonra <= 3) {
+      var rakamlar = t.split('.').join('');
+      var virgul = rakamlar.indexOf(',');
+      return parseFloat(rakamlar.slice(0, virgul) + '.' + rakamlar.slice(virgul + 1));
+    }
+    if (noktalar > 0 || virguller > 1) return undefined;
+    var virguldenOnce = ilkVirgul - (t.charCodeAt(0) === 45 ? 1 : 0);
+    var binlik = virguldenOnce >= 1 && virguldenOnce <= 3 && virguldenSonra === 3;
+    return parseFloat(t.slice(0, ilkVirgul) + (binlik ? '' : '.') + t.slice(ilkVirgul + 1));
+  }
+
+  function sayi(v) {
+    if (typeof v === 'number') return isFinite(v) ? v : 0;
+    var t = (v === null || v === undefined ? '' : String(v)).trim();
+    if (t === '') return 0;
+    var n = sadeSayi(t);
+    if (n === undefined) n = genelSayi(t);
     return isFinite(n) ? n : 0;
   }
 
@@ -129,55 +178,69 @@ var KV = (function () {
     return say[NOKTALI_VIRGUL] >= say[VIRGUL] ? NOKTALI_VIRGUL : VIRGUL;
   }
 
+  var DOLU = /\S/;
+
+  // Blank when the cells joined together would trim to nothing.
   function bosSatirMi(hucreler) {
-    return hucreler.join('').trim() === '';
+    var ilk = hucreler[0].charCodeAt(0);
+    if (ilk > 32 && ilk < 127) return false;
+    for (var i = 0; i < hucreler.length; i++) if (DOLU.test(hucreler[i])) return false;
+    return true;
   }
 
-  // Rows of cells; rows whose cells are all blank are dropped. Cells are kept untrimmed.
-  function csv(metin) {
+  // Splits text into rows of cells and hands each row to `satirIcin`, in order; rows whose
+  // cells are all blank are dropped. Cells are kept untrimmed. Jumps from one special character (quote, separator, line break) to the next with indexOf,
+  // remembering where the next of each kind is.
+  function csv(metin, satirIcin) {
     var t = String(metin === null || metin === undefined ? '' : metin);
     if (t.charCodeAt(0) === 0xfeff) t = t.slice(1);
-    var ayirici = ayiriciBul(t);
-    var satirlar = [], satir = [], hucre = '', tirnakta = false, parcaBasi = 0;
+    var ayirici = ayiriciBul(t), ayiriciKarakteri = String.fromCharCode(ayirici);
+    var satir = [], hucre = '', tirnakta = false, i = 0, n = t.length;
+    var sonrakiTirnak = -1, sonrakiAyirici = -1, sonrakiLf = -1, sonrakiCr = -1;
 
-    function hucreyiBitir(son) {
-      satir.push(hucre + t.slice(parcaBasi, son));
-      hucre = '';
+    function bul(karakter) {
+      var k = t.indexOf(karakter, i);
+      return k < 0 ? n : k;
     }
     function satiriBitir() {
-      if (!bosSatirMi(satir)) satirlar.push(satir);
+      satir.push(hucre);
+      hucre = '';
+      if (!bosSatirMi(satir)) satirIcin(satir);
       satir = [];
     }
 
-    for (var i = 0; i < t.length; i++) {
-      var c = t.charCodeAt(i);
+    while (i < n) {
+      if (sonrakiTirnak < i) sonrakiTirnak = bul('"');
       if (tirnakta) {
-        if (c !== TIRNAK) continue;
-        if (t.charCodeAt(i + 1) === TIRNAK) {
-          hucre += t.slice(parcaBasi, i + 1);
-          i++;
+        if (t.charCodeAt(sonrakiTirnak + 1) === TIRNAK) {
+          hucre += t.slice(i, sonrakiTirnak + 1);
+          i = sonrakiTirnak + 2;
         } else {
-          hucre += t.slice(parcaBasi, i);
+          hucre += t.slice(i, sonrakiTirnak);
           tirnakta = false;
+          i = sonrakiTirnak + 1;
         }
-        parcaBasi = i + 1;
-      } else if (c === TIRNAK) {
-        hucre += t.slice(parcaBasi, i);
+        continue;
+      }
+      if (sonrakiAyirici < i) sonrakiAyirici = bul(ayiriciKarakteri);
+      if (sonrakiLf < i) sonrakiLf = bul('\n');
+      if (sonrakiCr < i) sonrakiCr = bul('\r');
+      var j = Math.min(sonrakiTirnak, sonrakiAyirici, sonrakiLf, sonrakiCr);
+      hucre += t.slice(i, j);
+      if (j === n) break;
+      var c = t.charCodeAt(j);
+      i = j + 1;
+      if (c === TIRNAK) {
         tirnakta = true;
-        parcaBasi = i + 1;
       } else if (c === ayirici) {
-        hucreyiBitir(i);
-        parcaBasi = i + 1;
-      } else if (c === LF || c === CR) {
-        hucreyiBitir(i);
+        satir.push(hucre);
+        hucre = '';
+      } else {
         satiriBitir();
-        if (c === CR && t.charCodeAt(i + 1) === LF) i++;
-        parcaBasi = i + 1;
+        if (c === CR && t.charCodeAt(i) === LF) i++;
       }
     }
-    hucreyiBitir(t.length);
     satiriBitir();
-    return satirlar;
   }
 
   // Header texts of each product field, in the order the fields are tried.
@@ -207,47 +270,51 @@ var KV = (function () {
 
   function birimCoz(s) {
     var b = kucuk(s);
-    if (/^(kg|kilo)/.test(b)) return 'kg';
+    if (b.startsWith('kg') || b.startsWith('kilo')) return 'kg';
     if (b === 'gr' || b === 'g' || b === 'gram') return 'g';
     if (b.charAt(0) === 'l') return 'lt';
-    if (/^(ml|mililitre)/.test(b)) return 'ml';
+    if (b.startsWith('ml') || b.startsWith('mililitre')) return 'ml';
     if (b === 'm' || b === 'metre') return 'm';
     return 'adet';
   }
 
+  // The trimmed cell of a field's column; "" when the field has no column or the row no such cell.
+  function alanHucresi(satir, i) {
+    return i === undefined || i >= satir.length ? '' : satir[i].trim();
+  }
+
   var BASLIKSIZ_SUTUNLAR = { barkod: 0, ad: 1, fiyat: 2, eski: 3 };
 
+  function urunYap(satir, sutun) {
+    var urun = {
+      barkod: alanHucresi(satir, sutun.barkod).replace(/\s/g, ''),
+      ad: alanHucresi(satir, sutun.ad),
+      fiyat: sayi(alanHucresi(satir, sutun.fiyat)),
+      eski: sayi(alanHucresi(satir, sutun.eski)),
+      birim: birimCoz(alanHucresi(satir, sutun.birim)),
+      miktar: sayi(alanHucresi(satir, sutun.miktar)),
+      mensei: alanHucresi(satir, sutun.mensei),
+      raf: alanHucresi(satir, sutun.raf),
+      kategori: alanHucresi(satir, sutun.kategori),
+    };
+    // a spreadsheet may have turned a long barcode into scientific notation (7,25E+12)
+    if (urun.barkod.indexOf('e+') >= 0 || urun.barkod.indexOf('E+') >= 0) urun.barkod = String(Math.round(sayi(urun.barkod)));
+    return urun;
+  }
+
+  // Records are made as the rows are read, so that the rows do not pile up in memory.
   function urunleriCoz(metin) {
-    var satirlar = csv(metin);
-    if (satirlar.length === 0) return [];
-    var sutun = sutunlar(satirlar[0]);
-    var ilkVeri = 1;
-    if (!('ad' in sutun) && !('fiyat' in sutun)) {
-      sutun = BASLIKSIZ_SUTUNLAR;
-      ilkVeri = 0;
-    }
-    var urunler = [];
-    for (var r = ilkVeri; r < satirlar.length; r++) {
-      var satir = satirlar[r];
-      var hucre = function (alan) {
-        var i = sutun[alan];
-        return i === undefined || i >= satir.length ? '' : satir[i].trim();
-      };
-      var urun = {
-        barkod: hucre('barkod').replace(/\s/g, ''),
-        ad: hucre('ad'),
-        fiyat: sayi(hucre('fiyat')),
-        eski: sayi(hucre('eski')),
-        birim: birimCoz(hucre('birim')),
-        miktar: sayi(hucre('miktar')),
-        mensei: hucre('mensei'),
-        raf: hucre('raf'),
-        kategori: hucre('kategori'),
-      };
-      // a spreadsheet may have turned a long barcode into scientific notation (7,25E+12)
-      if (/e\+/i.test(urun.barkod)) urun.barkod = String(Math.round(sayi(urun.barkod)));
+    var urunler = [], sutun = null;
+    csv(metin, function (satir) {
+      if (sutun === null) {
+        sutun = sutunlar(satir);
+        if ('ad' in sutun || 'fiyat' in sutun) return;
+        // no name or price column: the first row is data and the columns are fixed
+        sutun = BASLIKSIZ_SUTUNLAR;
+      }
+      var urun = urunYap(satir, sutun);
       if (urun.ad !== '' || urun.barkod !== '') urunler.push(urun);
-    }
+    });
     return urunler;
   }
 
