@@ -100,4 +100,7 @@ public:
     virtual std::unique_ptr<Browser> create(BrowserOptions options) = 0;
 };
 
+// The browser runtime of this build, making controls for the windows of `windows`.
+std::unique_ptr<BrowserRuntime> makeBrowserRuntime(WindowSystem& windows);
+
 }  // namespace korvel

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -219,5 +220,9 @@ public:
     virtual bool setWindowAttribute(WindowHandle window, std::uint32_t attribute,
                                     std::uint32_t value) = 0;
 };
+
+// The window system of this build (gtk/ on Linux, win32/ on Windows). Linux: after makeSystem,
+// which initialises the toolkit.
+std::unique_ptr<WindowSystem> makeWindowSystem();
 
 }  // namespace korvel

@@ -1,0 +1,191 @@
+#include "platform/gtk/browser_webkit.h"
+
+#include <string>
+
+namespace korvel::gtk {
+
+namespace {
+
+constexpr const char* kHandlerName = "external";
+constexpr const char* kInvokeScript =
+    "window.external={invoke:s=>window.webkit.messageHandlers.external.postMessage(s)}";
+constexpr GdkRGBA kBackground{0x0B / 255.0, 0x11 / 255.0, 0x20 / 255.0, 1.0};  // #0B1120
+
+void onScriptMessageReceived(WebKitUserContentManager*, WebKitJavascriptResult* result,
+                             gpointer self) {
+    static_cast<WebKitBrowser*>(self)->onScriptMessage(result);
+}
+
+gboolean onPermissionRequested(WebKitWebView*, WebKitPermissionRequest* request, gpointer self) {
+    return static_cast<WebKitBrowser*>(self)->onPermissionRequest(request) ? TRUE : FALSE;
+}
+
+gboolean onContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*,
+                       gpointer self) {
+    // TRUE keeps the menu from showing.
+    return static_cast<WebKitBrowser*>(self)->contextMenusEnabled() ? FALSE : TRUE;
+}
+
+int permissionKind(WebKitPermissionRequest* request) {
+    if (WEBKIT_IS_CLIPBOARD_PERMISSION_REQUEST(request)) return permission::KindClipboardRead;
+    if (WEBKIT_IS_GEOLOCATION_PERMISSION_REQUEST(request)) return permission::KindGeolocation;
+    if (WEBKIT_IS_NOTIFICATION_PERMISSION_REQUEST(request)) return permission::KindNotifications;
+    if (WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(request)) {
+        auto* media = WEBKIT_USER_MEDIA_PERMISSION_REQUEST(request);
+        return webkit_user_media_permission_is_for_video_device(media) ? permission::KindCamera
+                                                                       : permission::KindMicrophone;
+    }
+    return permission::KindUnknown;
+}
+
+}  // namespace
+
+WebKitBrowser::WebKitBrowser(GtkWindowSystem& windows, BrowserOptions options)
+    : windows_(windows), options_(std::move(options)), content_(webkit_user_content_manager_new()) {
+    webkit_user_content_manager_register_script_message_handler(content_, kHandlerName);
+    g_signal_connect(content_, "script-message-received::external",
+                     G_CALLBACK(onScriptMessageReceived), this);
+}
+
+bool WebKitBrowser::Embed(WindowHandle window) {
+    GtkWindow* host = windows_.gtkWindow(window);
+    if (!host) return false;
+
+    WebKitWebContext* context = nullptr;
+    if (options_.DataPath.empty()) {
+        context = webkit_web_context_get_default();
+    } else {
+        const std::string cache = options_.DataPath + "/cache";
+        WebKitWebsiteDataManager* data =
+            webkit_website_data_manager_new("base-data-directory", options_.DataPath.c_str(),
+                                            "base-cache-directory", cache.c_str(), nullptr);
+        context = webkit_web_context_new_with_website_data_manager(data);
+        g_object_unref(data);
+    }
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
+                                         "user-content-manager", content_, nullptr));
+    webkit_web_view_set_background_color(view_, &kBackground);
+    g_signal_connect(view_, "permission-request", G_CALLBACK(onPermissionRequested), this);
+    g_signal_connect(view_, "context-menu", G_CALLBACK(onContextMenu), this);
+    gtk_container_add(GTK_CONTAINER(host), GTK_WIDGET(view_));
+    gtk_widget_show(GTK_WIDGET(view_));
+
+    if (focusOnInit_) gtk_widget_grab_focus(GTK_WIDGET(view_));
+    Init(kInvokeScript);
+    return true;
+}
+
+void WebKitBrowser::Eval(std::string_view script) {
+    if (!view_) return;
+    webkit_web_view_evaluate_javascript(view_, script.data(), static_cast<gssize>(script.size()),
+                                        nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+void WebKitBrowser::Focus() {
+    if (view_) {
+        gtk_widget_grab_focus(GTK_WIDGET(view_));
+    } else {
+        focusOnInit_ = true;
+    }
+}
+
+void WebKitBrowser::Init(std::string_view script) {
+    WebKitUserScript* user =
+        webkit_user_script_new(std::string(script).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(content_, user);
+    webkit_user_script_unref(user);
+}
+
+void WebKitBrowser::Navigate(std::string_view address) {
+    if (view_) webkit_web_view_load_uri(view_, std::string(address).c_str());
+}
+
+void WebKitBrowser::NavigateToString(std::string_view html) {
+    if (view_) webkit_web_view_load_html(view_, std::string(html).c_str(), nullptr);
+}
+
+// The control follows its GTK window by itself.
+Result<void> WebKitBrowser::NotifyParentWindowPositionChanged() {
+    return {};
+}
+void WebKitBrowser::Resize() {}
+
+Result<ControlSettings*> WebKitBrowser::Settings() {
+    if (!view_) return fail("the control is not ready");
+    return static_cast<ControlSettings*>(this);
+}
+
+void WebKitBrowser::onScriptMessage(WebKitJavascriptResult* result) {
+    JSCValue* value = webkit_javascript_result_get_js_value(result);
+    std::string text;
+    if (jsc_value_is_string(value)) {
+        gchar* chars = jsc_value_to_string(value);
+        text = chars;
+        g_free(chars);
+    }
+    const gchar* uri = view_ ? webkit_web_view_get_uri(view_) : nullptr;
+    if (options_.messageCallback) options_.messageCallback(text, uri ? uri : "");
+}
+
+bool WebKitBrowser::onPermissionRequest(WebKitPermissionRequest* request) {
+    switch (permissionAnswer(options_.permissions, permissionKind(request))) {
+        case permission::StateAllow:
+            webkit_permission_request_allow(request);
+            return true;
+        case permission::StateDeny:
+            webkit_permission_request_deny(request);
+            return true;
+        default:
+            return false;  // WebKit's own handling decides
+    }
+}
+
+Result<void> WebKitBrowser::setDefaultContextMenusEnabled(bool on) {
+    contextMenus_ = on;
+    return {};
+}
+
+Result<void> WebKitBrowser::setDevToolsEnabled(bool on) {
+    webkit_settings_set_enable_developer_extras(webkit_web_view_get_settings(view_), on);
+    return {};
+}
+
+// WebKitGTK shows no status bar, has no zoom control of its own and no browser accelerator keys.
+Result<void> WebKitBrowser::setStatusBarEnabled(bool) {
+    return {};
+}
+Result<void> WebKitBrowser::setZoomControlEnabled(bool) {
+    return {};
+}
+Result<void> WebKitBrowser::setBrowserAcceleratorKeysEnabled(bool) {
+    return {};
+}
+
+Result<void> WebKitBrowser::setSwipeNavigationEnabled(bool on) {
+    webkit_settings_set_enable_back_forward_navigation_gestures(webkit_web_view_get_settings(view_),
+                                                                on);
+    return {};
+}
+
+WebKitRuntime::WebKitRuntime(GtkWindowSystem& windows) : windows_(windows) {}
+
+Result<RuntimeVersion> WebKitRuntime::availableBrowserVersion() {
+    return RuntimeVersion{0, std::to_string(webkit_get_major_version()) + "." +
+                                 std::to_string(webkit_get_minor_version()) + "." +
+                                 std::to_string(webkit_get_micro_version())};
+}
+
+std::unique_ptr<Browser> WebKitRuntime::create(BrowserOptions options) {
+    return std::make_unique<WebKitBrowser>(windows_, std::move(options));
+}
+
+}  // namespace korvel::gtk
+
+namespace korvel {
+
+std::unique_ptr<BrowserRuntime> makeBrowserRuntime(WindowSystem& windows) {
+    return std::make_unique<gtk::WebKitRuntime>(dynamic_cast<gtk::GtkWindowSystem&>(windows));
+}
+
+}  // namespace korvel

@@ -1,0 +1,61 @@
+// The browser control on WebKitGTK 4.1: one WebKitWebView filling the host's GTK window.
+//
+// Pages reach the host through `window.external.invoke(text)`, a document-start script over the
+// script message handler "external", so that pages and the script bridge are the same as on
+// Windows. Website data and local storage live under the DataPath folder.
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include "platform/browser.h"
+#include "platform/gtk/window_system_gtk.h"
+
+namespace korvel::gtk {
+
+class WebKitBrowser final : public Browser, private ControlSettings {
+public:
+    WebKitBrowser(GtkWindowSystem& windows, BrowserOptions options);
+
+    bool Embed(WindowHandle window) override;
+    void Eval(std::string_view script) override;
+    void Focus() override;
+    void Init(std::string_view script) override;
+    void Navigate(std::string_view address) override;
+    void NavigateToString(std::string_view html) override;
+    Result<void> NotifyParentWindowPositionChanged() override;
+    void Resize() override;
+    Result<ControlSettings*> Settings() override;
+
+    // Signal handlers (public so that the C callbacks can reach them).
+    void onScriptMessage(WebKitJavascriptResult* result);
+    bool onPermissionRequest(WebKitPermissionRequest* request);
+    bool contextMenusEnabled() const { return contextMenus_; }
+
+private:
+    Result<void> setDefaultContextMenusEnabled(bool on) override;
+    Result<void> setDevToolsEnabled(bool on) override;
+    Result<void> setStatusBarEnabled(bool on) override;
+    Result<void> setZoomControlEnabled(bool on) override;
+    Result<void> setBrowserAcceleratorKeysEnabled(bool on) override;
+    Result<void> setSwipeNavigationEnabled(bool on) override;
+
+    GtkWindowSystem& windows_;
+    BrowserOptions options_;
+    WebKitUserContentManager* content_ = nullptr;
+    WebKitWebView* view_ = nullptr;  // absent until embedded
+    bool focusOnInit_ = false;
+    bool contextMenus_ = true;
+};
+
+class WebKitRuntime final : public BrowserRuntime {
+public:
+    explicit WebKitRuntime(GtkWindowSystem& windows);
+    // The WebKitGTK library this executable runs with, e.g. "2.50.6".
+    Result<RuntimeVersion> availableBrowserVersion() override;
+    std::unique_ptr<Browser> create(BrowserOptions options) override;
+
+private:
+    GtkWindowSystem& windows_;
+};
+
+}  // namespace korvel::gtk

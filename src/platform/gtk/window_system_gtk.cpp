@@ -1,0 +1,701 @@
+#include "platform/gtk/window_system_gtk.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "platform/varlik.h"
+#include "startup/ayarlar.h"
+
+namespace korvel::gtk {
+
+namespace {
+
+constexpr std::uintptr_t kActivateMinimized = 0x00010000;  // WM_ACTIVATE: inactive, minimized
+
+gpointer handleData(WindowHandle window) {
+    return reinterpret_cast<gpointer>(static_cast<std::uintptr_t>(window));
+}
+
+WindowHandle handleOf(gpointer data) {
+    return WindowHandle{reinterpret_cast<std::uintptr_t>(data)};
+}
+
+GtkWindowSystem* systemOf(GtkWidget* widget) {
+    return static_cast<GtkWindowSystem*>(g_object_get_data(G_OBJECT(widget), "korvel-system"));
+}
+
+gboolean onDeleteEvent(GtkWidget* widget, GdkEvent*, gpointer data) {
+    systemOf(widget)->send(handleOf(data), wm::Close, 0, 0);
+    return TRUE;  // the window procedure decides whether the window goes
+}
+
+void onDestroy(GtkWidget* widget, gpointer data) {
+    systemOf(widget)->onDestroyed(handleOf(data));
+}
+
+gboolean onConfigureEvent(GtkWidget* widget, GdkEventConfigure*, gpointer data) {
+    systemOf(widget)->onConfigure(handleOf(data));
+    return FALSE;
+}
+
+gboolean onWindowStateEvent(GtkWidget* widget, GdkEventWindowState* event, gpointer data) {
+    systemOf(widget)->onStateChanged(handleOf(data), event->new_window_state);
+    return FALSE;
+}
+
+gboolean onFocusIn(GtkWidget* widget, GdkEventFocus*, gpointer data) {
+    systemOf(widget)->onFocus(handleOf(data), true);
+    return FALSE;
+}
+
+gboolean onFocusOut(GtkWidget* widget, GdkEventFocus*, gpointer data) {
+    systemOf(widget)->onFocus(handleOf(data), false);
+    return FALSE;
+}
+
+std::int64_t overlapArea(const Rect& a, const Rect& b) {
+    const std::int64_t w = std::int64_t{std::min(a.right, b.right)} - std::max(a.left, b.left);
+    const std::int64_t h = std::int64_t{std::min(a.bottom, b.bottom)} - std::max(a.top, b.top);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+std::int64_t gap(const Rect& a, const Rect& b) {
+    const std::int64_t dx =
+        std::max<std::int64_t>({0, std::int64_t{b.left} - a.right, std::int64_t{a.left} - b.right});
+    const std::int64_t dy =
+        std::max<std::int64_t>({0, std::int64_t{b.top} - a.bottom, std::int64_t{a.top} - b.bottom});
+    return dx + dy;
+}
+
+std::vector<Rect> monitorRects() {
+    std::vector<Rect> rects;
+    GdkDisplay* display = gdk_display_get_default();
+    if (!display) return rects;
+    for (int i = 0; i < gdk_display_get_n_monitors(display); ++i) {
+        GdkRectangle g;
+        gdk_monitor_get_geometry(gdk_display_get_monitor(display, i), &g);
+        rects.push_back(Rect{g.x, g.y, g.x + g.width, g.y + g.height});
+    }
+    return rects;
+}
+
+std::string validUtf8(std::string_view text) {
+    gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+    std::string out(valid);
+    g_free(valid);
+    return out;
+}
+
+}  // namespace
+
+GtkWindowSystem::GtkWindowSystem() = default;
+
+GtkWindow* GtkWindowSystem::gtkWindow(WindowHandle window) const {
+    std::lock_guard guard(mutex_);
+    const Record* r = find(window);
+    return r ? GTK_WINDOW(r->widget) : nullptr;
+}
+
+GtkWindowSystem::Record* GtkWindowSystem::find(WindowHandle window) {
+    auto found = windows_.find(window);
+    return found != windows_.end() && found->second.alive ? &found->second : nullptr;
+}
+
+const GtkWindowSystem::Record* GtkWindowSystem::find(WindowHandle window) const {
+    auto found = windows_.find(window);
+    return found != windows_.end() && found->second.alive ? &found->second : nullptr;
+}
+
+std::intptr_t GtkWindowSystem::send(WindowHandle window, std::uint32_t message,
+                                    std::uintptr_t wParam, std::intptr_t lParam) {
+    WindowProc proc = nullptr;
+    {
+        std::lock_guard guard(mutex_);
+        const Record* r = find(window);
+        if (!r) return 0;
+        auto cls = classes_.find(r->className);
+        if (cls != classes_.end()) proc = cls->second.proc;
+    }
+    return proc ? proc(*this, window, message, wParam, lParam)
+                : defWindowProc(window, message, wParam, lParam);
+}
+
+// ---- events ----
+
+void GtkWindowSystem::onConfigure(WindowHandle window) {
+    bool moved = false;
+    bool resized = false;
+    {
+        std::lock_guard guard(mutex_);
+        Record* r = find(window);
+        if (!r) return;
+        int x = 0, y = 0, width = 0, height = 0;
+        gtk_window_get_position(GTK_WINDOW(r->widget), &x, &y);
+        gtk_window_get_size(GTK_WINDOW(r->widget), &width, &height);
+        const Rect now{x, y, x + width, y + height};
+        moved = now.left != r->rect.left || now.top != r->rect.top;
+        resized = width != r->rect.right - r->rect.left || height != r->rect.bottom - r->rect.top;
+        r->rect = now;
+        if (r->state == sw::ShowNormal && (moved || resized)) {
+            r->normalBefore = r->normal;
+            r->normal = now;
+            r->configuredSinceState = true;
+        }
+    }
+    if (moved) send(window, wm::Move, 0, 0);
+    if (resized) send(window, wm::Size, 0, 0);
+}
+
+void GtkWindowSystem::onStateChanged(WindowHandle window, GdkWindowState state) {
+    bool changed = false;
+    {
+        std::lock_guard guard(mutex_);
+        Record* r = find(window);
+        if (!r) return;
+        const int now = (state & GDK_WINDOW_STATE_ICONIFIED)   ? sw::ShowMinimized
+                        : (state & GDK_WINDOW_STATE_MAXIMIZED) ? sw::Maximize
+                                                               : sw::ShowNormal;
+        const bool fullscreen = (state & GDK_WINDOW_STATE_FULLSCREEN) != 0;
+        // The window manager may report the new geometry before the new state: that geometry
+        // was not a normal one.
+        if ((now != sw::ShowNormal || fullscreen) && r->state == sw::ShowNormal &&
+            r->configuredSinceState) {
+            r->normal = r->normalBefore;
+        }
+        r->configuredSinceState = false;
+        changed = now != r->state;
+        r->state = now;
+    }
+    if (changed) send(window, wm::Size, 0, 0);
+}
+
+void GtkWindowSystem::onFocus(WindowHandle window, bool in) {
+    bool minimized = false;
+    {
+        std::lock_guard guard(mutex_);
+        const Record* r = find(window);
+        if (!r) return;
+        minimized = r->state == sw::ShowMinimized;
+    }
+    send(window, wm::Activate, in ? 1 : (minimized ? kActivateMinimized : 0), 0);
+}
+
+void GtkWindowSystem::onDestroyed(WindowHandle window) {
+    send(window, wm::Destroy, 0, 0);
+    std::lock_guard guard(mutex_);
+    if (Record* r = find(window)) r->alive = false;
+}
+
+// ---- threads and messages ----
+
+ThreadId GtkWindowSystem::threadIdLocked() {
+    auto [entry, added] = threadIds_.try_emplace(std::this_thread::get_id(), 0);
+    if (added) {
+        entry->second = static_cast<ThreadId>(threadIds_.size());
+        queues_[entry->second];
+    }
+    return entry->second;
+}
+
+ThreadId GtkWindowSystem::currentThreadId() {
+    std::lock_guard guard(mutex_);
+    return threadIdLocked();
+}
+
+Msg GtkWindowSystem::getMessage() {
+    for (;;) {
+        applyLimitsOfAll();
+        {
+            std::lock_guard guard(mutex_);
+            Queue& queue = queues_[threadIdLocked()];
+            if (!queue.messages.empty()) {
+                Msg msg = queue.messages.front();
+                queue.messages.pop_front();
+                return msg;
+            }
+            if (queue.quit) {
+                queue.quit = false;
+                return Msg{kNoWindow, wm::Quit, 0, 0};
+            }
+        }
+        // GTK's events run their handlers in here; a posted message wakes it up.
+        g_main_context_iteration(nullptr, TRUE);
+    }
+}
+
+bool GtkWindowSystem::translateMessage(const Msg&) {
+    return false;
+}
+
+std::intptr_t GtkWindowSystem::dispatchMessage(const Msg& msg) {
+    if (msg.window == kNoWindow) return 0;
+    return send(msg.window, msg.message, msg.wParam, msg.lParam);
+}
+
+bool GtkWindowSystem::isDialogMessage(WindowHandle, const Msg&) {
+    return false;
+}
+
+WindowHandle GtkWindowSystem::getAncestor(WindowHandle window, int) {
+    return isWindow(window) ? window : kNoWindow;
+}
+
+bool GtkWindowSystem::postMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                                  std::intptr_t lParam) {
+    {
+        std::lock_guard guard(mutex_);
+        const Record* r = find(window);
+        if (!r) return false;
+        queues_[r->thread].messages.push_back(Msg{window, message, wParam, lParam});
+    }
+    g_main_context_wakeup(nullptr);
+    return true;
+}
+
+bool GtkWindowSystem::postThreadMessage(ThreadId thread, std::uint32_t message,
+                                        std::uintptr_t wParam, std::intptr_t lParam) {
+    {
+        std::lock_guard guard(mutex_);
+        auto queue = queues_.find(thread);
+        if (queue == queues_.end()) return false;
+        queue->second.messages.push_back(Msg{kNoWindow, message, wParam, lParam});
+    }
+    g_main_context_wakeup(nullptr);
+    return true;
+}
+
+void GtkWindowSystem::postQuitMessage(int) {
+    {
+        std::lock_guard guard(mutex_);
+        queues_[threadIdLocked()].quit = true;
+    }
+    g_main_context_wakeup(nullptr);
+}
+
+std::intptr_t GtkWindowSystem::defWindowProc(WindowHandle window, std::uint32_t message,
+                                             std::uintptr_t, std::intptr_t) {
+    if (message == wm::Close) destroyWindow(window);
+    return 0;
+}
+
+// ---- windows ----
+
+bool GtkWindowSystem::registerClass(const WindowClass& windowClass) {
+    std::lock_guard guard(mutex_);
+    return classes_.emplace(windowClass.name, windowClass).second;
+}
+
+WindowHandle GtkWindowSystem::createWindow(std::string_view className, std::string_view title,
+                                           std::intptr_t style, std::int32_t x, std::int32_t y,
+                                           std::int32_t width, std::int32_t height) {
+    IconHandle classIcon = kNoIcon;
+    WindowHandle handle;
+    GtkWidget* widget = nullptr;
+    {
+        std::lock_guard guard(mutex_);
+        auto cls = classes_.find(std::string(className));
+        if (cls == classes_.end() || !gdk_display_get_default()) return kNoWindow;
+        classIcon = cls->second.icon;
+        handle = WindowHandle{nextHandle_++};
+        widget = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        Record r;
+        r.widget = widget;
+        r.className = className;
+        r.style = style;
+        r.thread = threadIdLocked();
+        const std::int32_t left = x == kUseDefault ? 0 : x;
+        const std::int32_t top = x == kUseDefault ? 0 : y;
+        r.rect = r.normal = r.normalBefore = Rect{left, top, left + width, top + height};
+        r.bigIcon = r.smallIcon = classIcon;
+        windows_.emplace(handle, r);
+    }
+    GtkWindow* window = GTK_WINDOW(widget);
+    g_object_set_data(G_OBJECT(widget), "korvel-system", this);
+    gtk_window_set_title(window, validUtf8(title).c_str());
+    gtk_window_set_default_size(window, std::max(1, width), std::max(1, height));
+    if (x != kUseDefault) gtk_window_move(window, x, y);
+    gtk_window_set_decorated(window, (style & ws::Caption) == ws::Caption);
+    g_signal_connect(widget, "delete-event", G_CALLBACK(onDeleteEvent), handleData(handle));
+    g_signal_connect(widget, "destroy", G_CALLBACK(onDestroy), handleData(handle));
+    g_signal_connect(widget, "configure-event", G_CALLBACK(onConfigureEvent), handleData(handle));
+    g_signal_connect(widget, "window-state-event", G_CALLBACK(onWindowStateEvent),
+                     handleData(handle));
+    g_signal_connect(widget, "focus-in-event", G_CALLBACK(onFocusIn), handleData(handle));
+    g_signal_connect(widget, "focus-out-event", G_CALLBACK(onFocusOut), handleData(handle));
+    applyIcons(handle);
+    return handle;
+}
+
+bool GtkWindowSystem::destroyWindow(WindowHandle window) {
+    GtkWidget* widget = nullptr;
+    {
+        std::lock_guard guard(mutex_);
+        Record* r = find(window);
+        if (!r) return false;
+        widget = r->widget;
+    }
+    gtk_widget_destroy(widget);  // "destroy" sends WM_DESTROY
+    return true;
+}
+
+bool GtkWindowSystem::isWindow(WindowHandle window) {
+    std::lock_guard guard(mutex_);
+    return find(window) != nullptr;
+}
+
+bool GtkWindowSystem::showWindow(WindowHandle window, int command) {
+    GtkWidget* widget = nullptr;
+    bool wasVisible = false;
+    {
+        std::lock_guard guard(mutex_);
+        Record* r = find(window);
+        if (!r) return false;
+        widget = r->widget;
+        wasVisible = r->visible;
+        r->visible = command != sw::Hide;
+    }
+    GtkWindow* w = GTK_WINDOW(widget);
+    switch (command) {
+        case sw::Hide:
+            gtk_widget_hide(widget);
+            break;
+        case sw::ShowMinimized:
+        case sw::Minimize:
+            gtk_widget_show(widget);
+            gtk_window_iconify(w);
+            break;
+        case sw::Maximize:
+            gtk_window_deiconify(w);
+            gtk_window_maximize(w);
+            gtk_window_present(w);
+            break;
+        case sw::ShowNormal:
+        case sw::Restore:
+            gtk_window_deiconify(w);
+            gtk_window_unmaximize(w);
+            gtk_window_present(w);
+            break;
+        default:
+            gtk_window_present(w);
+            break;
+    }
+    return wasVisible;
+}
+
+bool GtkWindowSystem::updateWindow(WindowHandle window) {
+    return isWindow(window);
+}
+
+WindowHandle GtkWindowSystem::setFocus(WindowHandle window) {
+    if (GtkWindow* w = gtkWindow(window)) gtk_window_set_focus(w, nullptr);
+    return kNoWindow;
+}
+
+bool GtkWindowSystem::setWindowText(WindowHandle window, std::string_view title) {
+    GtkWindow* w = gtkWindow(window);
+    if (!w) return false;
+    gtk_window_set_title(w, validUtf8(title).c_str());
+    return true;
+}
+
+std::intptr_t GtkWindowSystem::getWindowStyle(WindowHandle window) {
+    std::lock_guard guard(mutex_);
+    const Record* r = find(window);
+    return r ? r->style : 0;
+}
+
+std::intptr_t GtkWindowSystem::setWindowStyle(WindowHandle window, std::intptr_t style) {
+    GtkWidget* widget = nullptr;
+    std::intptr_t before = 0;
+    {
+        std::lock_guard guard(mutex_);
+        Record* r = find(window);
+        if (!r) return 0;
+        widget = r->widget;
+        before = r->style;
+        r->style = style;
+    }
+    gtk_window_set_decorated(GTK_WINDOW(widget), (style & ws::Caption) == ws::Caption);
+    applyLimits(window);
+    return before;
+}
+
+bool GtkWindowSystem::adjustWindowRect(Rect&, std::intptr_t, bool) {
+    return true;
+}
+
+bool GtkWindowSystem::setWindowPos(WindowHandle window, WindowHandle, std::int32_t x,
+                                   std::int32_t y, std::int32_t width, std::int32_t height,
+                                   std::uint32_t flags) {
+    GtkWidget* widget = nullptr;
+    bool maximized = false;
+    {
+        std::lock_guard guard(mutex_);
+        Record* r = find(window);
+        if (!r) return false;
+        widget = r->widget;
+        maximized = r->state == sw::Maximize;
+        if (!(flags & swp::NoSize)) {
+            r->rect.right = r->rect.left + width;
+            r->rect.bottom = r->rect.top + height;
+        }
+    }
+    GtkWindow* w = GTK_WINDOW(widget);
+    const bool moving = !(flags & swp::NoMove);
+    const bool sizing = !(flags & swp::NoSize);
+    // A maximized GTK window keeps its maximized geometry: moving it means leaving that state.
+    if (maximized && (moving || sizing)) gtk_window_unmaximize(w);
+    if (sizing) {
+        applyLimits(window);  // a fixed-size window's limits follow its new size
+        gtk_window_resize(w, std::max(1, width), std::max(1, height));
+    }
+    if (moving) gtk_window_move(w, x, y);
+    return true;
+}
+
+bool GtkWindowSystem::getClientRect(WindowHandle window, Rect& rect) {
+    GtkWindow* w = gtkWindow(window);
+    if (!w) return false;
+    int width = 0, height = 0;
+    gtk_window_get_size(w, &width, &height);
+    rect = Rect{0, 0, width, height};
+    return true;
+}
+
+int GtkWindowSystem::getSystemMetrics(int index) {
+    const std::vector<Rect> monitors = monitorRects();
+    if (monitors.empty()) return 0;
+    GdkDisplay* display = gdk_display_get_default();
+    Rect primary = monitors.front();
+    if (GdkMonitor* p = gdk_display_get_primary_monitor(display)) {
+        GdkRectangle g;
+        gdk_monitor_get_geometry(p, &g);
+        primary = Rect{g.x, g.y, g.x + g.width, g.y + g.height};
+    }
+    if (index == sm::CxScreen) return primary.right - primary.left;
+    if (index == sm::CyScreen) return primary.bottom - primary.top;
+    return 0;
+}
+
+// ---- size limits ----
+
+void GtkWindowSystem::applyLimits(WindowHandle window) {
+    MinMaxInfo info;
+    info.ptMinTrackSize = {1, 1};
+    info.ptMaxTrackSize = {std::numeric_limits<std::int16_t>::max(),
+                           std::numeric_limits<std::int16_t>::max()};
+    info.ptMaxSize = info.ptMaxTrackSize;
+    send(window, wm::GetMinMaxInfo, 0, reinterpret_cast<std::intptr_t>(&info));
+
+    std::lock_guard guard(mutex_);
+    Record* r = find(window);
+    if (!r) return;
+    Point minSize = info.ptMinTrackSize;
+    Point maxSize = info.ptMaxTrackSize;
+    if (!(r->style & ws::ThickFrame)) {
+        // No sizing border: the window keeps the size it has.
+        minSize = maxSize = Point{r->rect.right - r->rect.left, r->rect.bottom - r->rect.top};
+    }
+    if (minSize.x == r->minSize.x && minSize.y == r->minSize.y && maxSize.x == r->maxSize.x &&
+        maxSize.y == r->maxSize.y) {
+        return;
+    }
+    r->minSize = minSize;
+    r->maxSize = maxSize;
+    GdkGeometry geometry{};
+    geometry.min_width = std::max(1, minSize.x);
+    geometry.min_height = std::max(1, minSize.y);
+    geometry.max_width = std::max(geometry.min_width, maxSize.x);
+    geometry.max_height = std::max(geometry.min_height, maxSize.y);
+    gtk_window_set_geometry_hints(
+        GTK_WINDOW(r->widget), nullptr, &geometry,
+        static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
+}
+
+void GtkWindowSystem::applyLimitsOfAll() {
+    std::vector<WindowHandle> live;
+    {
+        std::lock_guard guard(mutex_);
+        for (const auto& [handle, record] : windows_) {
+            if (record.alive) live.push_back(handle);
+        }
+    }
+    for (WindowHandle window : live) applyLimits(window);
+}
+
+// ---- placement and monitors ----
+
+bool GtkWindowSystem::getWindowPlacement(WindowHandle window, yerlesim& placement) {
+    std::lock_guard guard(mutex_);
+    const Record* r = find(window);
+    if (!r) return false;
+    placement.Flags = 0;
+    placement.ShowCmd = static_cast<std::uint32_t>(r->state);
+    placement.MinX = placement.MinY = placement.MaxX = placement.MaxY = 0;
+    placement.L = r->normal.left;
+    placement.T = r->normal.top;
+    placement.R = r->normal.right;
+    placement.B = r->normal.bottom;
+    return true;
+}
+
+bool GtkWindowSystem::setWindowPlacement(WindowHandle window, const yerlesim& placement) {
+    GtkWidget* widget = nullptr;
+    const Rect normal{placement.L, placement.T, placement.R, placement.B};
+    {
+        std::lock_guard guard(mutex_);
+        Record* r = find(window);
+        if (!r) return false;
+        widget = r->widget;
+        r->normal = r->normalBefore = normal;
+        r->visible = true;
+    }
+    GtkWindow* w = GTK_WINDOW(widget);
+    gtk_window_deiconify(w);
+    gtk_window_unmaximize(w);
+    gtk_window_resize(w, std::max(1, normal.right - normal.left),
+                      std::max(1, normal.bottom - normal.top));
+    gtk_window_move(w, normal.left, normal.top);
+    if (placement.ShowCmd == sw::Maximize) gtk_window_maximize(w);
+    if (placement.ShowCmd == sw::ShowMinimized) {
+        gtk_widget_show(widget);
+        gtk_window_iconify(w);
+    } else {
+        gtk_window_present(w);
+    }
+    return true;
+}
+
+MonitorHandle GtkWindowSystem::monitorFromRect(const Rect& rect, std::uint32_t flags) {
+    const std::vector<Rect> monitors = monitorRects();
+    std::size_t best = monitors.size();
+    std::int64_t bestArea = 0;
+    for (std::size_t i = 0; i < monitors.size(); ++i) {
+        if (overlapArea(monitors[i], rect) > bestArea) {
+            bestArea = overlapArea(monitors[i], rect);
+            best = i;
+        }
+    }
+    if (best == monitors.size() && flags == monitorflag::DefaultToNearest) {
+        std::int64_t bestGap = std::numeric_limits<std::int64_t>::max();
+        for (std::size_t i = 0; i < monitors.size(); ++i) {
+            if (gap(monitors[i], rect) < bestGap) {
+                bestGap = gap(monitors[i], rect);
+                best = i;
+            }
+        }
+    }
+    return best == monitors.size() ? kNoMonitor : MonitorHandle{best + 1};
+}
+
+MonitorHandle GtkWindowSystem::monitorFromWindow(WindowHandle window, std::uint32_t flags) {
+    Rect rect;
+    {
+        std::lock_guard guard(mutex_);
+        const Record* r = find(window);
+        if (!r) return kNoMonitor;
+        rect = r->rect;
+    }
+    return monitorFromRect(rect, flags);
+}
+
+bool GtkWindowSystem::getMonitorInfo(MonitorHandle handle, monitor& info) {
+    GdkDisplay* display = gdk_display_get_default();
+    const auto index = static_cast<std::size_t>(handle);
+    if (!display || index == 0 ||
+        index > static_cast<std::size_t>(gdk_display_get_n_monitors(display))) {
+        return false;
+    }
+    GdkMonitor* m = gdk_display_get_monitor(display, static_cast<int>(index - 1));
+    GdkRectangle g, work;
+    gdk_monitor_get_geometry(m, &g);
+    gdk_monitor_get_workarea(m, &work);
+    info.ML = g.x;
+    info.MT = g.y;
+    info.MR = g.x + g.width;
+    info.MB = g.y + g.height;
+    info.WL = work.x;
+    info.WT = work.y;
+    info.WR = work.x + work.width;
+    info.WB = work.y + work.height;
+    info.Flags = gdk_monitor_is_primary(m) ? 1 : 0;
+    return true;
+}
+
+// ---- icons and title-bar colours ----
+
+IconHandle GtkWindowSystem::loadResourceIcon(unsigned) {
+    // The executable's main icon: the edition's own picture, or the shell's.
+    const std::string name =
+        "simge/" + std::string(tekilAnahtar.empty() ? "korvel" : tekilAnahtar) + ".png";
+    const std::string_view bytes = varlik(name);
+    if (bytes.empty()) return kNoIcon;
+    GInputStream* stream = g_memory_input_stream_new_from_data(
+        bytes.data(), static_cast<gssize>(bytes.size()), nullptr);
+    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_stream(stream, nullptr, nullptr);
+    g_object_unref(stream);
+    if (!pixbuf) return kNoIcon;
+    std::lock_guard guard(mutex_);
+    const IconHandle icon{reinterpret_cast<std::uintptr_t>(pixbuf)};
+    icons_[icon] = pixbuf;
+    return icon;
+}
+
+IconHandle GtkWindowSystem::loadIconFile(const std::string& path, int size) {
+    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file_at_size(path.c_str(), size, size, nullptr);
+    if (!pixbuf) return kNoIcon;
+    std::lock_guard guard(mutex_);
+    const IconHandle icon{reinterpret_cast<std::uintptr_t>(pixbuf)};
+    icons_[icon] = pixbuf;
+    return icon;
+}
+
+void GtkWindowSystem::setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) {
+    {
+        std::lock_guard guard(mutex_);
+        Record* r = find(window);
+        if (!r) return;
+        (size == IconSize::Big ? r->bigIcon : r->smallIcon) = icon;
+    }
+    applyIcons(window);
+}
+
+void GtkWindowSystem::applyIcons(WindowHandle window) {
+    GList* list = nullptr;
+    GtkWidget* widget = nullptr;
+    {
+        std::lock_guard guard(mutex_);
+        Record* r = find(window);
+        if (!r) return;
+        widget = r->widget;
+        for (IconHandle icon : {r->bigIcon, r->smallIcon}) {
+            auto found = icons_.find(icon);
+            if (found != icons_.end()) list = g_list_append(list, found->second);
+        }
+    }
+    gtk_window_set_icon_list(GTK_WINDOW(widget), list);
+    g_list_free(list);
+}
+
+bool GtkWindowSystem::setWindowAttribute(WindowHandle window, std::uint32_t attribute,
+                                         std::uint32_t value) {
+    // Only the dark-mode switch has a counterpart; the frame's colours belong to the window
+    // manager.
+    constexpr std::uint32_t kDarkModeOld = 19, kDarkMode = 20;
+    if (!isWindow(window) || (attribute != kDarkMode && attribute != kDarkModeOld)) return false;
+    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme",
+                 value != 0 ? TRUE : FALSE, nullptr);
+    return true;
+}
+
+}  // namespace korvel::gtk
+
+namespace korvel {
+
+std::unique_ptr<WindowSystem> makeWindowSystem() {
+    return std::make_unique<gtk::GtkWindowSystem>();
+}
+
+}  // namespace korvel

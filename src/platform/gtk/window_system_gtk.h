@@ -1,0 +1,121 @@
+// The window layer on GTK 3. Style bits become decorations and size limits, placement and show
+// state are tracked from the window's configure and state events, monitors are the display's
+// GdkMonitors, and each thread's message queue is a locked list that wakes the GLib main context.
+// GTK's own events reach the window procedure as the messages it expects (close, destroy, move,
+// size, activate).
+//
+// The GTK window's own rectangle counts as the outer rectangle: the window manager's frame lies
+// outside it, so adjustWindowRect adds nothing.
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/window_system.h"
+
+namespace korvel::gtk {
+
+class GtkWindowSystem final : public WindowSystem {
+public:
+    GtkWindowSystem();
+
+    // The GTK window behind a handle, or nullptr. UI thread.
+    GtkWindow* gtkWindow(WindowHandle window) const;
+
+    ThreadId currentThreadId() override;
+    Msg getMessage() override;
+    bool translateMessage(const Msg& msg) override;
+    std::intptr_t dispatchMessage(const Msg& msg) override;
+    bool isDialogMessage(WindowHandle dialog, const Msg& msg) override;
+    WindowHandle getAncestor(WindowHandle window, int flags) override;
+    bool postMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                     std::intptr_t lParam) override;
+    bool postThreadMessage(ThreadId thread, std::uint32_t message, std::uintptr_t wParam,
+                           std::intptr_t lParam) override;
+    void postQuitMessage(int exitCode) override;
+    std::intptr_t defWindowProc(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                                std::intptr_t lParam) override;
+    bool registerClass(const WindowClass& windowClass) override;
+    WindowHandle createWindow(std::string_view className, std::string_view title,
+                              std::intptr_t style, std::int32_t x, std::int32_t y,
+                              std::int32_t width, std::int32_t height) override;
+    bool destroyWindow(WindowHandle window) override;
+    bool isWindow(WindowHandle window) override;
+    bool showWindow(WindowHandle window, int command) override;
+    bool updateWindow(WindowHandle window) override;
+    WindowHandle setFocus(WindowHandle window) override;
+    bool setWindowText(WindowHandle window, std::string_view title) override;
+    std::intptr_t getWindowStyle(WindowHandle window) override;
+    std::intptr_t setWindowStyle(WindowHandle window, std::intptr_t style) override;
+    bool adjustWindowRect(Rect& rect, std::intptr_t style, bool menu) override;
+    bool setWindowPos(WindowHandle window, WindowHandle insertAfter, std::int32_t x, std::int32_t y,
+                      std::int32_t width, std::int32_t height, std::uint32_t flags) override;
+    bool getClientRect(WindowHandle window, Rect& rect) override;
+    int getSystemMetrics(int index) override;
+    bool getWindowPlacement(WindowHandle window, yerlesim& placement) override;
+    bool setWindowPlacement(WindowHandle window, const yerlesim& placement) override;
+    MonitorHandle monitorFromRect(const Rect& rect, std::uint32_t flags) override;
+    MonitorHandle monitorFromWindow(WindowHandle window, std::uint32_t flags) override;
+    bool getMonitorInfo(MonitorHandle handle, monitor& info) override;
+    IconHandle loadResourceIcon(unsigned resourceId) override;
+    IconHandle loadIconFile(const std::string& path, int size) override;
+    void setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) override;
+    bool setWindowAttribute(WindowHandle window, std::uint32_t attribute,
+                            std::uint32_t value) override;
+
+    // Signal handlers (public so that the C callbacks can reach them).
+    void onConfigure(WindowHandle window);
+    void onStateChanged(WindowHandle window, GdkWindowState state);
+    void onFocus(WindowHandle window, bool in);
+    void onDestroyed(WindowHandle window);
+    std::intptr_t send(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                       std::intptr_t lParam);
+
+private:
+    // What other threads may read: kept under the mutex, written on the UI thread.
+    struct Record {
+        GtkWidget* widget = nullptr;
+        std::string className;
+        std::intptr_t style = 0;
+        Rect rect;          // position of the frame corner, size of the window
+        Rect normal;        // rect while neither maximized, minimized nor fullscreen
+        Rect normalBefore;  // the normal rect before the latest configure
+        bool configuredSinceState = false;
+        int state = sw::ShowNormal;
+        bool visible = false;
+        bool alive = true;
+        ThreadId thread = 0;  // the thread that made the window
+        // Size limits last given to GTK.
+        Point minSize{-1, -1};
+        Point maxSize{-1, -1};
+        IconHandle bigIcon = kNoIcon;
+        IconHandle smallIcon = kNoIcon;
+    };
+    struct Queue {
+        std::deque<Msg> messages;
+        bool quit = false;
+    };
+
+    ThreadId threadIdLocked();
+    Record* find(WindowHandle window);
+    const Record* find(WindowHandle window) const;
+    // Asks the window procedure for the size limits and gives them to GTK when they changed.
+    void applyLimits(WindowHandle window);
+    void applyLimitsOfAll();
+    void applyIcons(WindowHandle window);
+
+    mutable std::mutex mutex_;
+    std::map<std::thread::id, ThreadId> threadIds_;
+    std::map<ThreadId, Queue> queues_;
+    std::map<std::string, WindowClass> classes_;
+    std::map<WindowHandle, Record> windows_;
+    std::map<IconHandle, GdkPixbuf*> icons_;
+    std::uintptr_t nextHandle_ = 1;
+};
+
+}  // namespace korvel::gtk
