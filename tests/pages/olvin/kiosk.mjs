@@ -28,17 +28,24 @@ export function urun(barkod, ad, fiyat, ek = {}) {
   return { id: 'u-' + barkod + '-' + ad, barkod, ad, fiyat, eski: 0, birim: 'adet', miktar: 0, mensei: '', raf: '', kategori: '', ...ek };
 }
 
-// store: { urunler, ayar, ist } as values; anything else goes to openPage.
-export async function kioskAc(browser, { urunler = [], ayar, ist, ...secenekler } = {}) {
+// The documents { urunler, ayar, ist } as values go to the host's store, or with `tarayici` (browser
+// mode, no host) to local storage; anything else goes to openPage.
+export async function kioskAc(browser, { urunler = [], ayar, ist, tarayici = false, ...secenekler } = {}) {
   const store = { urunler: JSON.stringify(urunler) };
   if (ayar) store['fiyat-ayar'] = JSON.stringify(ayar);
   if (ist) store['fiyat-istatistik'] = JSON.stringify(ist);
   const acik = await openPage(browser, 'olvin', {
     clock: true,
-    store,
-    // an installed clock still runs in real time: stop it so that only runFor moves the page's time
+    host: !tarayici,
+    store: tarayici ? {} : store,
     beforeLoad: async (page) => {
       await page.addInitScript({ content: TON_KAYDEDICI });
+      if (tarayici) {
+        await page.addInitScript((belgeler) => {
+          for (const [ad, metin] of Object.entries(belgeler)) localStorage.setItem('kv.' + ad, metin);
+        }, store);
+      }
+      // an installed clock still runs in real time: stop it so that only runFor moves the page's time
       await page.clock.pauseAt(BASLANGIC);
     },
     ...secenekler,

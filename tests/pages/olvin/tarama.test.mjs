@@ -114,6 +114,22 @@ describe('lookup', () => {
   });
 });
 
+describe('browser mode', () => {
+  it('reads the list from local storage and counts any scanned text as a code', async () => {
+    const { page, host } = await kioskAc(browser, { tarayici: true, urunler: [SU] });
+    await okut(page, SU.barkod);
+    assert.equal(await metin(page, '#urunAd'), 'Su');
+    for (const kod of ['constructor', '__proto__', 'constructor']) await okut(page, kod);
+    assert.equal(await gorunum(page), 'yok');
+    await page.clock.runFor(400);
+    const ist = await page.evaluate(() => localStorage.getItem('kv.fiyat-istatistik'));
+    assert.equal(ist, '{"o":{"8690000000035":1},"y":{"constructor":2,"__proto__":1}}');
+    assert.equal(await metin(page, '#surumSatir'), 'OLVIN Kiosk · KORVEL ekosistemi');
+    assert.deepEqual(host.calls, []);
+    await page.context().close();
+  });
+});
+
 describe('return to waiting', () => {
   it('a second scan replaces the result and restarts its time', async () => {
     const { page } = await kioskAc(browser, { urunler: [YAG, SU], ayar: { sure: 8 } });
