@@ -111,16 +111,42 @@ var KV = (function () {
     return parseFloat(t);
   }
 
+  // parseFloat of t with every `atla` character removed and the character at `ondalik` read as
+  // the decimal point (t: digits, dots, commas, a leading minus). Computed from the digits:
+  // dividing the exact integer of all digits by an exact power of ten rounds once, just as
+  // parseFloat does. Undefined when the digits do not fit in an exact integer.
+  function rakamlariOku(t, ondalik, atla) {
+    var i = t.charCodeAt(0) === 45 ? 1 : 0;
+    var deger = 0, kesirHaneleri = -1, rakamVar = false;
+    for (; i < t.length; i++) {
+      var c = t.charCodeAt(i);
+      if (c >= 48 && c <= 57) {
+        deger = deger * 10 + (c - 48);
+        rakamVar = true;
+        if (kesirHaneleri >= 0) kesirHaneleri++;
+      } else if (i === ondalik && kesirHaneleri < 0) {
+        kesirHaneleri = 0;
+      } else if (c !== atla) {
+        break;
+      }
+    }
+    if (!rakamVar) return NaN;
+    if (deger > Number.MAX_SAFE_INTEGER || kesirHaneleri > 22) return undefined;
+    var sonuc = kesirHaneleri > 0 ? deger / Math.pow(10, kesirHaneleri) : deger;
+    return t.charCodeAt(0) === 45 ? -sonuc : sonuc;
+  }
+
   // The same rules for the common texts (digits, dots, commas, a leading minus), without
   // regular expressions: imports read hundreds of thousands of them. Undefined for any
   // other text, and for comma patterns left to genelSayi.
   function sadeSayi(t) {
-    var noktalar = 0, sonNokta = -1, virguller = 0, ilkVirgul = -1, sonVirgul = -1;
+    var noktalar = 0, ilkNokta = -1, sonNokta = -1, virguller = 0, ilkVirgul = -1, sonVirgul = -1;
     for (var i = 0; i < t.length; i++) {
       var c = t.charCodeAt(i);
       if (c >= 48 && c <= 57) continue;
       if (c === 46) {
         noktalar++;
+        if (ilkNokta < 0) ilkNokta = i;
         sonNokta = i;
       } else if (c === 44) {
         virguller++;
@@ -130,17 +156,15 @@ var KV = (function () {
         return undefined;
       }
     }
-    if (virguller === 0) return parseFloat(t);
+    if (virguller === 0) return rakamlariOku(t, ilkNokta, -1);
     var virguldenSonra = t.length - sonVirgul - 1;
-    if (noktalar > 0 && sonNokta < sonVirgul && virguldenSonra >= 1 && virguldenSonra <= 3) {
-      var rakamlar = t.split('.').join('');
-      var virgul = rakamlar.indexOf(',');
-      return parseFloat(rakamlar.slice(0, virgul) + '.' + rakamlar.slice(virgul + 1));
-    }
+    // Turkish notation: the dots group thousands, the first comma is the decimal point
+    if (noktalar > 0 && sonNokta < sonVirgul && virguldenSonra >= 1 && virguldenSonra <= 3) return rakamlariOku(t, ilkVirgul, 46);
     if (noktalar > 0 || virguller > 1) return undefined;
+    // one comma: thousands after one to three digits and before exactly three, else the decimal point
     var virguldenOnce = ilkVirgul - (t.charCodeAt(0) === 45 ? 1 : 0);
-    var binlik = virguldenOnce >= 1 && virguldenOnce <= 3 && virguldenSonra === 3;
-    return parseFloat(t.slice(0, ilkVirgul) + (binlik ? '' : '.') + t.slice(ilkVirgul + 1));
+    if (virguldenOnce >= 1 && virguldenOnce <= 3 && virguldenSonra === 3) return rakamlariOku(t, -1, 44);
+    return rakamlariOku(t, ilkVirgul, -1);
   }
 
   function sayi(v) {
@@ -280,14 +304,27 @@ var KV = (function () {
 
   // The trimmed cell of a field's column; "" when the field has no column or the row no such cell.
   function alanHucresi(satir, i) {
-    return i === undefined || i >= satir.length ? '' : satir[i].trim();
+    if (i === undefined || i >= satir.length) return '';
+    var hucre = satir[i];
+    // printable ASCII at both ends: nothing to trim
+    var bas = hucre.charCodeAt(0), son = hucre.charCodeAt(hucre.length - 1);
+    return bas > 32 && bas < 127 && son > 32 && son < 127 ? hucre : hucre.trim();
+  }
+
+  // The text without white space; most barcodes have none, and are returned as they are.
+  function bosluksuz(t) {
+    for (var i = 0; i < t.length; i++) {
+      var c = t.charCodeAt(i);
+      if (c <= 32 || c >= 127) return t.replace(/\s/g, '');
+    }
+    return t;
   }
 
   var BASLIKSIZ_SUTUNLAR = { barkod: 0, ad: 1, fiyat: 2, eski: 3 };
 
   function urunYap(satir, sutun) {
     var urun = {
-      barkod: alanHucresi(satir, sutun.barkod).replace(/\s/g, ''),
+      barkod: bosluksuz(alanHucresi(satir, sutun.barkod)),
       ad: alanHucresi(satir, sutun.ad),
       fiyat: sayi(alanHucresi(satir, sutun.fiyat)),
       eski: sayi(alanHucresi(satir, sutun.eski)),

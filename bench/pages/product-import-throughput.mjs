@@ -2,8 +2,9 @@
 // Throughput of the library's product import (KV.urunleriCoz) in Chromium, next to the
 // papaparse CSV parser on the same text as the baseline, and the import's cost per byte
 // across input sizes (flat when the import is linear). Times are CPU time of the page's main
-// thread, so that other work on the machine does not distort them; wall time is shown too.
-//   node bench/pages/product-import-throughput.mjs [rows=100000] [repeats=5]
+// thread, so that other work on the machine distorts them less; wall time is shown too.
+// The two parsers take turns, run by run, and each figure is the median of its runs.
+//   node bench/pages/product-import-throughput.mjs [rows=100000] [repeats=7]
 
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -12,41 +13,48 @@ import { openPage, startBrowser } from '../../tests/pages/harness/index.mjs';
 import { productCsv } from './turkish-product-csv.mjs';
 
 const rows = Number(process.argv[2] ?? 100000);
-const repeats = Number(process.argv[3] ?? 5);
+const repeats = Number(process.argv[3] ?? 7);
 const FIXTURE = fileURLToPath(new URL('../../tests/pages/harness/fixtures/library-only.html', import.meta.url));
 const PAPAPARSE = readFileSync(createRequire(import.meta.url).resolve('papaparse/papaparse.min.js'), 'utf8');
+const PARSERS = ['papaparse', 'urunleriCoz'];
 
-// One parse inside the page; gives the row count.
+const megabytes = (text) => Buffer.byteLength(text, 'utf8') / 1e6;
+const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
+
+// One parse of window.benchText inside the page; gives the number of rows or records.
 function parseInPage(page, parser) {
   return page.evaluate((parser) => {
-    const text = window.benchText;
-    if (parser === 'urunleriCoz') return KV.urunleriCoz(text).length;
-    return Papa.parse(text, { skipEmptyLines: true }).data.length;
+    if (parser === 'urunleriCoz') return KV.urunleriCoz(window.benchText).length;
+    return Papa.parse(window.benchText, { skipEmptyLines: true }).data.length;
   }, parser);
 }
 
-// Median of `times` runs after one warm-up, as CPU time of the page's main thread
-// (steady on a busy machine) and as wall time.
-async function measure(page, cdp, text, parser, times) {
-  await page.evaluate((text) => { window.benchText = text; }, text);
+// gc() before each run, so that no run pays for the garbage of the one before.
+async function timedRun(page, cdp, parser) {
   const threadTime = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ThreadTime').value;
-  const count = await parseInPage(page, parser);
-  const cpu = [], wall = [];
-  for (let i = 0; i < times; i++) {
-    await page.evaluate(() => gc());
-    const cpuStart = await threadTime();
-    const wallStart = performance.now();
-    await parseInPage(page, parser);
-    wall.push(performance.now() - wallStart);
-    cpu.push((await threadTime() - cpuStart) * 1000);
-  }
-  const median = (list) => list.sort((a, b) => a - b)[Math.floor(list.length / 2)];
-  return { count, cpuMs: median(cpu), wallMs: median(wall) };
+  await page.evaluate(() => gc());
+  const cpuStart = await threadTime();
+  const wallStart = performance.now();
+  await parseInPage(page, parser);
+  const wallMs = performance.now() - wallStart;
+  return { cpuMs: (await threadTime() - cpuStart) * 1000, wallMs };
 }
 
-const megabytes = (text) => Buffer.byteLength(text, 'utf8') / 1e6;
+// Medians per parser, after one warm-up run each.
+async function measure(page, cdp, text, parsers) {
+  await page.evaluate((text) => { window.benchText = text; }, text);
+  const runs = {};
+  for (const parser of parsers) runs[parser] = { count: await parseInPage(page, parser), cpu: [], wall: [] };
+  for (let i = 0; i < repeats; i++) {
+    for (const parser of parsers) {
+      const { cpuMs, wallMs } = await timedRun(page, cdp, parser);
+      runs[parser].cpu.push(cpuMs);
+      runs[parser].wall.push(wallMs);
+    }
+  }
+  return Object.fromEntries(parsers.map((p) => [p, { count: runs[p].count, cpuMs: median(runs[p].cpu), wallMs: median(runs[p].wall) }]));
+}
 
-// gc() between runs, so that one run's garbage is not collected in the next one's time
 const browser = await startBrowser(['--js-flags=--expose-gc']);
 try {
   const { page, context } = await openPage(browser, FIXTURE, { host: false });
@@ -57,19 +65,18 @@ try {
   const text = productCsv(rows);
   const size = megabytes(text);
   console.log(`input: ${rows} rows, ${size.toFixed(2)} MB (UTF-8), median of ${repeats} runs`);
-  const results = {};
-  for (const parser of ['papaparse', 'urunleriCoz']) {
-    const { count, cpuMs, wallMs } = await measure(page, cdp, text, parser, repeats);
-    results[parser] = cpuMs;
+  const results = await measure(page, cdp, text, PARSERS);
+  for (const parser of PARSERS) {
+    const { count, cpuMs, wallMs } = results[parser];
     console.log(`${parser.padEnd(12)} CPU ${cpuMs.toFixed(0).padStart(6)} ms  ${(size / (cpuMs / 1000)).toFixed(1).padStart(6)} MB/s` +
       `   wall ${wallMs.toFixed(0).padStart(6)} ms  ${(size / (wallMs / 1000)).toFixed(1).padStart(6)} MB/s  (${count} rows)`);
   }
-  console.log(`urunleriCoz / papaparse CPU time: ${(results.urunleriCoz / results.papaparse).toFixed(2)}×`);
+  console.log(`urunleriCoz / papaparse CPU time: ${(results.urunleriCoz.cpuMs / results.papaparse.cpuMs).toFixed(2)}×`);
 
   console.log('urunleriCoz cost per byte by input size:');
   for (const share of [0.125, 0.25, 0.5, 1, 2]) {
     const part = productCsv(Math.round(rows * share));
-    const { cpuMs } = await measure(page, cdp, part, 'urunleriCoz', repeats);
+    const { cpuMs } = (await measure(page, cdp, part, ['urunleriCoz'])).urunleriCoz;
     console.log(`  ${String(Math.round(rows * share)).padStart(7)} rows  ${megabytes(part).toFixed(2).padStart(6)} MB  ${((cpuMs * 1e6) / Buffer.byteLength(part)).toFixed(1).padStart(6)} ns/byte CPU`);
   }
 } finally {

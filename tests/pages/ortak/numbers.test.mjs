@@ -36,6 +36,40 @@ describe('sayi', () => {
   }
 });
 
+// The reading rules written out step by step with regular expressions, to check the library's
+// faster reading against on many generated texts.
+function sayiByTheRules(text) {
+  let t = text.trim().replace(/₺/g, '').replace(/\s/g, '').replace(/tl/gi, '');
+  if (t === '') return 0;
+  if (/,\d{1,3}$/.test(t) && t.includes('.')) t = t.replace(/\./g, '').replace(',', '.');
+  else if (/^[-+]?\d{1,3}(,\d{3})+(\.\d+)?$/.test(t)) t = t.replace(/,/g, '');
+  else t = t.replace(',', '.');
+  const n = parseFloat(t);
+  return Number.isFinite(n) ? n : 0;
+}
+
+describe('sayi on generated texts', () => {
+  it('reads every text as the step-by-step rules do', () => {
+    const alphabets = ['0123456789.,-', '0123456789.,', '0123456789.,- ₺TLe+', '9,.'];
+    let state = 7;
+    const random = (n) => {
+      state = (Math.imul(state, 1103515245) + 12345) >>> 0;
+      return state % n;
+    };
+    const mismatches = [];
+    for (let k = 0; k < 40000; k++) {
+      const alphabet = alphabets[k % alphabets.length];
+      let text = '';
+      for (let length = random(14); length > 0; length--) text += alphabet[random(alphabet.length)];
+      if (!Object.is(KV.sayi(text), sayiByTheRules(text))) mismatches.push([text, KV.sayi(text), sayiByTheRules(text)]);
+    }
+    for (const text of ['12345678901234567890,5', '1.000.000.000.000.000.000,25', '0,1234567890123456789012345']) {
+      if (!Object.is(KV.sayi(text), sayiByTheRules(text))) mismatches.push([text, KV.sayi(text), sayiByTheRules(text)]);
+    }
+    assert.deepEqual(mismatches.slice(0, 10), []);
+  });
+});
+
 describe('para', () => {
   const rows = [
     [[2345.6], '₺2.345,60'],
