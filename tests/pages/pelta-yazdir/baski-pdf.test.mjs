@@ -51,16 +51,20 @@ function barkodlariOku(yol, sayfa) {
 }
 
 describe('printed labels', () => {
-  it('an A4 sheet: one page of 210 × 297 mm whose barcodes read back as the product codes', async () => {
+  it('A4 sheets: 25 labels on two pages of 210 × 297 mm whose barcodes read back as the product codes', async () => {
     const urunler = [
       urun({ barkod: '4006381333931', fiyat: 12.5 }),
       urun({ barkod: '96385074', fiyat: 7.25, eski: 9 }),
       urun({ barkod: 'PELTA-42', fiyat: 99.9 }),
-      urun({ barkod: '567890', fiyat: 3 }),
+      urun({ barkod: '567890', fiyat: 3, adet: 22 }),
     ];
     const yol = await pdfBas(urunler, 'a4-3x8');
-    assert.deepEqual(pdfBilgisi(yol), { sayfa: 1, boyut: [210, 297] });
-    assert.deepEqual(barkodlariOku(yol, 1), ['CODE-128:567890', 'CODE-128:PELTA-42', 'EAN-13:4006381333931', 'EAN-8:96385074']);
+    assert.deepEqual(pdfBilgisi(yol), { sayfa: 2, boyut: [210, 297] });
+    assert.deepEqual(
+      [...new Set(barkodlariOku(yol, 1))],
+      ['CODE-128:567890', 'CODE-128:PELTA-42', 'EAN-13:4006381333931', 'EAN-8:96385074'],
+    );
+    assert.deepEqual(barkodlariOku(yol, 2), ['CODE-128:567890']);
   });
 
   it('a thermal roll: one 58 × 40 mm page per label, each with its barcode', async () => {
