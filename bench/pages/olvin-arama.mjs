@@ -3,7 +3,9 @@
 //  - index rebuild (what follows every read of the list) next to building a plain Map of the
 //    barcodes as the baseline, as CPU time of the page's main thread (steady on a busy machine);
 //  - lookup to drawn: from the scanned code to the result view laid out (synchronous part) and to
-//    the next painted frame, next to a plain Map lookup and an empty frame as baselines.
+//    the next painted frame (wall-clock medians), and the main thread's CPU time per lookup with
+//    its frame (what a busy machine does not distort), next to a plain Map lookup and an empty
+//    frame as baselines.
 //   node bench/pages/olvin-arama.mjs [products=100000] [repeats=7] [lookups=200]
 
 import { openPage, startBrowser } from '../../tests/pages/harness/index.mjs';
@@ -33,22 +35,24 @@ function listeKur(page, n) {
   }, n);
 }
 
+const threadTime = async (cdp) => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ThreadTime').value;
+
 async function cpuOlc(page, cdp, islem, kez) {
-  const threadTime = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ThreadTime').value;
   await page.evaluate(islem);
   const cpu = [];
   for (let i = 0; i < kez; i++) {
-    const bas = await threadTime();
+    const bas = await threadTime(cdp);
     await page.evaluate(islem);
-    cpu.push((await threadTime() - bas) * 1000);
+    cpu.push((await threadTime(cdp) - bas) * 1000);
   }
   return median(cpu);
 }
 
 // Per lookup, in the page: the synchronous part (lookup, filling the view, style and layout)
 // and the time until the frame after it has been painted.
-function aramaOlc(page, n, tur) {
-  return page.evaluate(async ({ n, tur }) => {
+async function aramaOlc(page, cdp, n, tur) {
+  const bas = await threadTime(cdp);
+  const sonuc = await page.evaluate(async ({ n, tur }) => {
     const kodlar = window.benchKodlar;
     const sonrakiKare = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
     const duz = new Map(kodlar.map((k) => [k, k]));
@@ -71,6 +75,7 @@ function aramaOlc(page, n, tur) {
     const orta = (l) => l.sort((a, b) => a - b)[Math.floor(l.length / 2)];
     return { esz: orta(esz), kare: orta(kare) };
   }, { n, tur });
+  return { ...sonuc, cpu: ((await threadTime(cdp) - bas) * 1000) / n };
 }
 
 const browser = await startBrowser();
@@ -89,10 +94,10 @@ try {
   console.log(`index rebuild       ${indeks.toFixed(1).padStart(7)} ms CPU  (${girdi[0]} keys)`);
   console.log(`baseline: plain Map ${duzMap.toFixed(1).padStart(7)} ms CPU  (${girdi[1]} keys)   ratio ${(indeks / duzMap).toFixed(2)}×`);
 
-  const bos = await aramaOlc(page, aramaSayisi, 'bos');
-  const map = await aramaOlc(page, aramaSayisi, 'map');
-  const goster = await aramaOlc(page, aramaSayisi, 'goster');
-  const satir = (ad, r) => console.log(`${ad.padEnd(28)} ${r.esz.toFixed(3).padStart(8)} ms synchronous   ${r.kare.toFixed(2).padStart(7)} ms to next painted frame`);
+  const bos = await aramaOlc(page, cdp, aramaSayisi, 'bos');
+  const map = await aramaOlc(page, cdp, aramaSayisi, 'map');
+  const goster = await aramaOlc(page, cdp, aramaSayisi, 'goster');
+  const satir = (ad, r) => console.log(`${ad.padEnd(28)} ${r.esz.toFixed(3).padStart(8)} ms synchronous   ${r.kare.toFixed(2).padStart(7)} ms to next painted frame   ${r.cpu.toFixed(2).padStart(6)} ms CPU per lookup`);
   satir('lookup to drawn', goster);
   satir('baseline: plain Map lookup', map);
   satir('baseline: empty frame', bos);
