@@ -26,15 +26,19 @@ function products(count) {
   }));
 }
 
-// Median milliseconds of `repeats` runs after one warm-up, measured inside the page.
-function timeInPage(page, task, times) {
-  return page.evaluate(([task, times]) => {
+// Median milliseconds of the composition and of its baseline, `repeats` runs each after one warm-up,
+// the two alternating so that both see the same machine load. Measured inside the page.
+function timeInPage(page, kind, times) {
+  return page.evaluate(([kind, times]) => {
     const S = sablonBul(ayar.sablon);
     const n = S.s * S.r;
-    const emptyPages = (target, scale) => {
+    const preview = document.getElementById('yOnizleme');
+    const printContainer = document.getElementById('baski');
+    const scale = Number(preview.querySelector('.sayfa')?.style.zoom) || 1;
+    const emptyPages = (target, zoom) => {
       const count = Math.ceil(urunler.length / n);
       const parts = [];
-      const style = `width:${S.pw}mm;height:${S.ph}mm${scale ? `;zoom:${scale}` : ''}`;
+      const style = `width:${S.pw}mm;height:${S.ph}mm${zoom ? `;zoom:${zoom}` : ''}`;
       for (let p = 0; p < count; p++) {
         parts.push(`<div class="sayfa" style="${style}">`);
         for (let j = 0; j < n && p * n + j < urunler.length; j++) {
@@ -46,26 +50,24 @@ function timeInPage(page, task, times) {
       }
       target.innerHTML = parts.join('');
     };
-    const preview = document.getElementById('yOnizleme');
-    const scale = Number(preview.querySelector('.sayfa')?.style.zoom) || 1;
-    const run = {
-      'preview markup': () => onizle(),
-      'preview +layout': () => { onizle(); return preview.scrollHeight; },
-      'print markup': () => sayfalar(document.getElementById('baski'), 0, false),
-      'baseline preview markup': () => emptyPages(preview, scale),
-      'baseline preview +layout': () => { emptyPages(preview, scale); return preview.scrollHeight; },
-      'baseline print markup': () => emptyPages(document.getElementById('baski'), 0),
-    }[task];
-    run();
-    const samples = [];
-    for (let i = 0; i < times; i++) {
-      const start = performance.now();
-      run();
-      samples.push(performance.now() - start);
+    const tasks = {
+      'preview markup': [() => onizle(), () => emptyPages(preview, scale)],
+      'preview +layout': [
+        () => { onizle(); return preview.scrollHeight; },
+        () => { emptyPages(preview, scale); return preview.scrollHeight; },
+      ],
+      'print markup': [() => sayfalar(printContainer, 0, false), () => emptyPages(printContainer, 0)],
+    }[kind];
+    const samples = tasks.map(() => []);
+    for (let i = 0; i <= times; i++) {
+      tasks.forEach((task, t) => {
+        const start = performance.now();
+        task();
+        if (i > 0) samples[t].push(performance.now() - start);
+      });
     }
-    samples.sort((a, b) => a - b);
-    return samples[Math.floor(samples.length / 2)];
-  }, [task, times]);
+    return samples.map((list) => list.sort((a, b) => a - b)[Math.floor(list.length / 2)]);
+  }, [kind, times]);
 }
 
 const browser = await startBrowser();
@@ -77,8 +79,7 @@ try {
   await page.check('#yKaynak-hepsi');
   console.log(`${labels} labels on a4-3x8 (${await page.textContent('#yOzet')}), median of ${repeats} runs`);
   for (const kind of ['preview markup', 'preview +layout', 'print markup']) {
-    const ms = await timeInPage(page, kind, repeats);
-    const base = await timeInPage(page, 'baseline ' + kind, repeats);
+    const [ms, base] = await timeInPage(page, kind, repeats);
     console.log(`${kind.padEnd(16)} ${ms.toFixed(1).padStart(8)} ms   baseline (empty cells) ${base.toFixed(1).padStart(7)} ms   ${(ms / base).toFixed(1)}×`);
   }
 } finally {
