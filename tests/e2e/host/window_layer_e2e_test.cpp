@@ -1,0 +1,128 @@
+// The GTK window layer under a real window manager: placement records survive maximizing and
+// restoring, sizes and limits reach the window, monitors answer for on- and off-screen rectangles.
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "platform/browser.h"
+#include "platform/window_system.h"
+#include "webview/webview.h"
+
+namespace korvel {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Lets GTK and the window manager work until the condition holds (or 5 s have passed).
+bool settle(const std::function<bool()>& condition) {
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (std::chrono::steady_clock::now() < end) {
+        while (g_main_context_iteration(nullptr, FALSE)) {
+        }
+        if (condition()) return true;
+        std::this_thread::sleep_for(20ms);
+    }
+    return false;
+}
+
+class WindowLayerE2E : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(gtk_init_check(nullptr, nullptr)); }
+
+    void SetUp() override {
+        windows = makeWindowSystem();
+        runtime = makeBrowserRuntime(*windows);
+        HostOptions options;
+        options.Title = "KORVEL window layer";
+        options.Width = 800;
+        options.Height = 600;
+        host = NewWithOptions(*windows, *runtime, options);
+        ASSERT_TRUE(host);
+        window = host->Window();
+    }
+    void TearDown() override {
+        host->Destroy();
+        host->Run();  // WM_CLOSE -> WM_DESTROY -> quit
+    }
+
+    yerlesim placement() {
+        yerlesim p;
+        EXPECT_TRUE(windows->getWindowPlacement(window, p));
+        return p;
+    }
+    bool placedAt(std::uint32_t showCmd, Rect r) {
+        yerlesim p = placement();
+        return p.ShowCmd == showCmd && p.L == r.left && p.T == r.top && p.R == r.right &&
+               p.B == r.bottom;
+    }
+
+    std::unique_ptr<WindowSystem> windows;
+    std::unique_ptr<BrowserRuntime> runtime;
+    std::unique_ptr<WebView> host;
+    WindowHandle window = kNoWindow;
+};
+
+TEST_F(WindowLayerE2E, PlacementSurvivesMaximizeAndRestore) {
+    const Rect normal{100, 80, 900, 680};
+    yerlesim p;
+    p.ShowCmd = sw::ShowNormal;
+    p.L = normal.left;
+    p.T = normal.top;
+    p.R = normal.right;
+    p.B = normal.bottom;
+    ASSERT_TRUE(windows->setWindowPlacement(window, p));
+    EXPECT_TRUE(settle([&] { return placedAt(sw::ShowNormal, normal); }));
+
+    windows->showWindow(window, sw::Maximize);
+    EXPECT_TRUE(settle([&] { return placedAt(sw::Maximize, normal); }))
+        << placement().ShowCmd << " " << placement().L << "," << placement().T << ","
+        << placement().R << "," << placement().B;
+    Rect client;
+    ASSERT_TRUE(windows->getClientRect(window, client));
+    EXPECT_GT(client.right, 1000);  // it covers the 1280 x 800 screen
+
+    windows->showWindow(window, sw::Restore);
+    EXPECT_TRUE(settle([&] { return placedAt(sw::ShowNormal, normal); }));
+
+    p.ShowCmd = sw::Maximize;
+    ASSERT_TRUE(windows->setWindowPlacement(window, p));
+    EXPECT_TRUE(settle([&] { return placedAt(sw::Maximize, normal); }));
+}
+
+TEST_F(WindowLayerE2E, SizesAndLimits) {
+    host->SetSize(700, 500, Hint::None);
+    Rect client;
+    EXPECT_TRUE(settle([&] {
+        return windows->getClientRect(window, client) && client.right == 700 &&
+               client.bottom == 500;
+    })) << client.right << "x" << client.bottom;
+
+    host->SetSize(900, 650, Hint::Min);
+    host->Dispatch([this] { host->Terminate(); });
+    host->Run();  // a turn of the loop hands the new limits to GTK
+    windows->setWindowPos(window, kNoWindow, 0, 0, 300, 200, swp::NoMove | swp::NoZOrder);
+    EXPECT_TRUE(settle([&] {
+        return windows->getClientRect(window, client) && client.right >= 900 &&
+               client.bottom >= 650;
+    })) << client.right << "x" << client.bottom;
+}
+
+TEST_F(WindowLayerE2E, MonitorsOfRectangles) {
+    EXPECT_EQ(windows->monitorFromRect(Rect{5000, 5000, 5600, 5400}, monitorflag::DefaultToNull),
+              kNoMonitor);
+    const MonitorHandle nearest =
+        windows->monitorFromRect(Rect{5000, 5000, 5600, 5400}, monitorflag::DefaultToNearest);
+    ASSERT_NE(nearest, kNoMonitor);
+    monitor info;
+    ASSERT_TRUE(windows->getMonitorInfo(nearest, info));
+    EXPECT_EQ(info.MR - info.ML, 1280);
+    EXPECT_EQ(info.MB - info.MT, 800);
+    EXPECT_EQ(windows->getSystemMetrics(sm::CxScreen), 1280);
+    EXPECT_EQ(windows->monitorFromRect(Rect{0, 0, 500, 350}, monitorflag::DefaultToNull), nearest);
+}
+
+}  // namespace
+}  // namespace korvel
