@@ -1,0 +1,255 @@
+// Operating-system services on Linux: POSIX files and processes, GLib for the user's folders and
+// the default handler, GTK message dialogs.
+#include <fcntl.h>
+#include <gtk/gtk.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/host_log.h"
+#include "platform/platform.h"
+
+namespace korvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+Error osError(std::string_view what, std::string_view path, int code = errno) {
+    return fail(std::string(what) + " " + std::string(path) + ": " + std::strerror(code));
+}
+
+// GTK wants valid UTF-8; a text holding a zero character is shown as no text at all.
+std::string dialogText(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos) return {};
+    gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+    std::string out(valid);
+    g_free(valid);
+    return out;
+}
+
+class GtkSystem : public System {
+public:
+    GtkSystem(int argc, char** argv) {
+        for (int i = 1; i < argc; ++i) args_.emplace_back(argv[i]);
+        display_ = gtk_init_check(&argc, &argv);
+    }
+
+    PathStyle pathStyle() const override { return PathStyle::posix; }
+
+    std::string environment(std::string_view name) const override {
+        const char* value = std::getenv(std::string(name).c_str());
+        return value ? value : "";
+    }
+
+    void setEnvironment(std::string_view name, std::string_view value) override {
+        g_setenv(std::string(name).c_str(), std::string(value).c_str(), TRUE);
+    }
+
+    std::vector<std::string> arguments() const override { return args_; }
+
+    Result<std::string> executablePath() const override {
+        std::error_code ec;
+        fs::path p = fs::read_symlink("/proc/self/exe", ec);
+        if (ec) return fail("executable path: " + ec.message());
+        return p.string();
+    }
+
+    std::string userFolder(UserFolder which) const override {
+        const char* folder = nullptr;
+        switch (which) {
+            case UserFolder::home:
+                folder = g_get_home_dir();
+                break;
+            case UserFolder::desktop:
+                folder = g_get_user_special_dir(G_USER_DIRECTORY_DESKTOP);
+                break;
+            case UserFolder::documents:
+                folder = g_get_user_special_dir(G_USER_DIRECTORY_DOCUMENTS);
+                break;
+            case UserFolder::dataHome:
+                folder = g_get_user_data_dir();
+                break;
+        }
+        return folder ? folder : "";
+    }
+
+    PathKind pathKind(std::string_view path) const override {
+        struct stat st {};
+        if (path.empty() || ::stat(std::string(path).c_str(), &st) != 0) return PathKind::missing;
+        return S_ISDIR(st.st_mode) ? PathKind::folder : PathKind::file;
+    }
+
+    Result<std::string> readFile(std::string_view path) const override {
+        const std::string p(path);
+        int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return osError("read", path);
+        std::string bytes;
+        char buffer[65536];
+        for (;;) {
+            ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n == 0) break;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                Error e = osError("read", path);
+                ::close(fd);
+                return e;
+            }
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        }
+        ::close(fd);
+        return bytes;
+    }
+
+    Result<void> writeFile(std::string_view path, std::string_view bytes) override {
+        const std::string p(path);
+        int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) return osError("write", path);
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                Error e = osError("write", path);
+                ::close(fd);
+                return e;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        if (::fsync(fd) != 0 || ::close(fd) != 0) return osError("write", path);
+        return {};
+    }
+
+    Result<void> createFolders(std::string_view path) override {
+        std::error_code ec;
+        fs::create_directories(fs::path(std::string(path)), ec);
+        if (ec) return fail("create " + std::string(path) + ": " + ec.message());
+        return {};
+    }
+
+    Result<void> rename(std::string_view from, std::string_view to) override {
+        if (std::rename(std::string(from).c_str(), std::string(to).c_str()) != 0) {
+            return osError("rename", from);
+        }
+        return {};
+    }
+
+    Result<void> removeFile(std::string_view path) override {
+        if (::unlink(std::string(path).c_str()) != 0) return osError("remove", path);
+        return {};
+    }
+
+    Result<void> copyFile(std::string_view from, std::string_view to) override {
+        std::error_code ec;
+        fs::copy_file(std::string(from), std::string(to), fs::copy_options::overwrite_existing, ec);
+        if (ec) return fail("copy " + std::string(from) + ": " + ec.message());
+        return {};
+    }
+
+    Result<std::vector<std::string>> listFolder(std::string_view path) const override {
+        std::error_code ec;
+        std::vector<std::string> names;
+        for (fs::directory_iterator it(std::string(path), ec), end; !ec && it != end;
+             it.increment(ec)) {
+            names.push_back(it->path().filename().string());
+        }
+        if (ec) return fail("list " + std::string(path) + ": " + ec.message());
+        return names;
+    }
+
+    Result<void> makeExecutable(std::string_view path) override {
+        if (::chmod(std::string(path).c_str(), 0755) != 0) return osError("chmod", path);
+        return {};
+    }
+
+    Result<void> startProcess(std::string_view program,
+                              const std::vector<std::string>& programArgs) override {
+        std::vector<std::string> texts{std::string(program)};
+        texts.insert(texts.end(), programArgs.begin(), programArgs.end());
+        std::vector<gchar*> argv;
+        for (std::string& t : texts) argv.push_back(t.data());
+        argv.push_back(nullptr);
+        GError* error = nullptr;
+        // Without G_SPAWN_DO_NOT_REAP_CHILD GLib detaches the child: nobody waits for it.
+        if (!g_spawn_async(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr,
+                           nullptr, &error)) {
+            std::string message = error->message;
+            g_error_free(error);
+            return fail("start " + std::string(program) + ": " + message);
+        }
+        return {};
+    }
+
+    Result<void> openAddress(std::string_view address) override {
+        std::string uri(address);
+        if (!uri.empty() && uri.front() == '/') {
+            gchar* fileUri = g_filename_to_uri(uri.c_str(), nullptr, nullptr);
+            if (fileUri) {
+                uri = fileUri;
+                g_free(fileUri);
+            }
+        }
+        GError* error = nullptr;
+        if (!g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &error)) {
+            std::string message = error ? error->message : "no handler";
+            if (error) g_error_free(error);
+            return fail("open " + uri + ": " + message);
+        }
+        return {};
+    }
+
+    void setTaskbarIdentity(std::string_view identity) override {
+        // WM_CLASS of every later window: name and class both carry the identity, as the
+        // StartupWMClass of the desktop entries does.
+        const std::string id(identity);
+        g_set_prgname(id.c_str());
+        gdk_set_program_class(id.c_str());
+    }
+
+    void message(std::string_view caption, std::string_view text) override {
+        runDialog(GTK_MESSAGE_INFO, GTK_BUTTONS_OK, caption, text);
+    }
+
+    bool question(std::string_view caption, std::string_view text) override {
+        return runDialog(GTK_MESSAGE_QUESTION, GTK_BUTTONS_YES_NO, caption, text) ==
+               GTK_RESPONSE_YES;
+    }
+
+private:
+    int runDialog(GtkMessageType type, GtkButtonsType buttons, std::string_view caption,
+                  std::string_view text) {
+        if (!display_) {
+            logLine("no display for the box \"" + std::string(caption) +
+                    "\": " + std::string(text));
+            return GTK_RESPONSE_NONE;
+        }
+        GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, type, buttons, "%s",
+                                                   dialogText(text).c_str());
+        gtk_window_set_title(GTK_WINDOW(dialog), dialogText(caption).c_str());
+        gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
+        gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
+        // as on Windows, Return chooses the first button: Yes or OK
+        gtk_dialog_set_default_response(
+            GTK_DIALOG(dialog), buttons == GTK_BUTTONS_YES_NO ? GTK_RESPONSE_YES : GTK_RESPONSE_OK);
+        const int response = gtk_dialog_run(GTK_DIALOG(dialog));
+        gtk_widget_destroy(dialog);
+        // let the box disappear before whatever comes next
+        while (gtk_events_pending()) gtk_main_iteration();
+        return response;
+    }
+
+    std::vector<std::string> args_;
+    bool display_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<System> makeSystem(int argc, char** argv) {
+    return std::make_unique<GtkSystem>(argc, argv);
+}
+
+}  // namespace korvel

@@ -1,0 +1,228 @@
+// Operating-system services on Windows: kernel32 files and processes, user32 message boxes,
+// shell32 taskbar identity and command line.
+#include <windows.h>
+// after windows.h
+#include <shellapi.h>
+
+#include <filesystem>
+
+#include "platform/platform.h"
+#include "platform/win32/command_line.h"
+#include "platform/win32/system_message.h"
+#include "platform/win32/utf16.h"
+
+namespace korvel {
+namespace {
+
+using win32::utf16OrEmpty;
+using win32::utf8;
+using win32::WideArg;
+
+Error winError(std::string_view what, std::string_view path, DWORD code = GetLastError()) {
+    return fail(std::string(what) + " " + std::string(path) + ": " + win32::systemMessage(code));
+}
+
+class HandleCloser {
+public:
+    explicit HandleCloser(HANDLE h) : h_(h) {}
+    ~HandleCloser() {
+        if (h_ != INVALID_HANDLE_VALUE && h_ != nullptr) CloseHandle(h_);
+    }
+    HandleCloser(const HandleCloser&) = delete;
+    HandleCloser& operator=(const HandleCloser&) = delete;
+
+private:
+    HANDLE h_;
+};
+
+class Win32System : public System {
+public:
+    PathStyle pathStyle() const override { return PathStyle::windows; }
+
+    std::string environment(std::string_view name) const override {
+        const std::wstring wname = utf16OrEmpty(name);
+        DWORD size = GetEnvironmentVariableW(wname.c_str(), nullptr, 0);
+        if (size == 0) return {};
+        std::wstring value(size, L'\0');
+        DWORD got = GetEnvironmentVariableW(wname.c_str(), value.data(), size);
+        if (got == 0 || got >= size) return {};
+        value.resize(got);
+        return utf8(value);
+    }
+
+    void setEnvironment(std::string_view name, std::string_view value) override {
+        SetEnvironmentVariableW(utf16OrEmpty(name).c_str(), utf16OrEmpty(value).c_str());
+    }
+
+    std::vector<std::string> arguments() const override {
+        std::vector<std::string> args;
+        int count = 0;
+        LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
+        if (argv == nullptr) return args;
+        for (int i = 1; i < count; ++i) args.push_back(utf8(argv[i]));
+        LocalFree(argv);
+        return args;
+    }
+
+    Result<std::string> executablePath() const override {
+        std::wstring path(MAX_PATH, L'\0');
+        for (;;) {
+            DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+            if (n == 0) return winError("executable path", "");
+            if (n < path.size()) {
+                path.resize(n);
+                return utf8(path);
+            }
+            path.resize(path.size() * 2);
+        }
+    }
+
+    std::string userFolder(UserFolder which) const override {
+        switch (which) {
+            case UserFolder::home:
+                return environment("USERPROFILE");
+            case UserFolder::dataHome:
+                return environment("LOCALAPPDATA");
+            case UserFolder::desktop:
+            case UserFolder::documents:
+                return {};  // derived from the home folder
+        }
+        return {};
+    }
+
+    PathKind pathKind(std::string_view path) const override {
+        WideArg p(path);
+        if (!p.converted() || path.empty()) return PathKind::missing;
+        DWORD attributes = GetFileAttributesW(p.get());
+        if (attributes == INVALID_FILE_ATTRIBUTES) return PathKind::missing;
+        return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::folder : PathKind::file;
+    }
+
+    Result<std::string> readFile(std::string_view path) const override {
+        HANDLE h = CreateFileW(utf16OrEmpty(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) return winError("read", path);
+        HandleCloser closer(h);
+        std::string bytes;
+        char buffer[65536];
+        for (;;) {
+            DWORD n = 0;
+            if (!ReadFile(h, buffer, sizeof buffer, &n, nullptr)) return winError("read", path);
+            if (n == 0) break;
+            bytes.append(buffer, n);
+        }
+        return bytes;
+    }
+
+    Result<void> writeFile(std::string_view path, std::string_view bytes) override {
+        HANDLE h = CreateFileW(utf16OrEmpty(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) return winError("write", path);
+        HandleCloser closer(h);
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+            DWORD n = 0;
+            if (!WriteFile(h, bytes.data() + done, chunk, &n, nullptr)) {
+                return winError("write", path);
+            }
+            done += n;
+        }
+        if (!FlushFileBuffers(h)) return winError("write", path);
+        return {};
+    }
+
+    Result<void> createFolders(std::string_view path) override {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(utf16OrEmpty(path)), ec);
+        if (ec) return fail("create " + std::string(path) + ": " + ec.message());
+        return {};
+    }
+
+    Result<void> rename(std::string_view from, std::string_view to) override {
+        if (!MoveFileExW(utf16OrEmpty(from).c_str(), utf16OrEmpty(to).c_str(),
+                         MOVEFILE_REPLACE_EXISTING)) {
+            return winError("rename", from);
+        }
+        return {};
+    }
+
+    Result<void> removeFile(std::string_view path) override {
+        if (!DeleteFileW(utf16OrEmpty(path).c_str())) return winError("remove", path);
+        return {};
+    }
+
+    Result<void> copyFile(std::string_view from, std::string_view to) override {
+        if (!CopyFileW(utf16OrEmpty(from).c_str(), utf16OrEmpty(to).c_str(), FALSE)) {
+            return winError("copy", from);
+        }
+        return {};
+    }
+
+    Result<std::vector<std::string>> listFolder(std::string_view path) const override {
+        std::wstring pattern = utf16OrEmpty(path) + L"\\*";
+        WIN32_FIND_DATAW data;
+        HANDLE h = FindFirstFileW(pattern.c_str(), &data);
+        if (h == INVALID_HANDLE_VALUE) return winError("list", path);
+        std::vector<std::string> names;
+        do {
+            std::wstring_view name(data.cFileName);
+            if (name != L"." && name != L"..") names.push_back(utf8(name));
+        } while (FindNextFileW(h, &data));
+        FindClose(h);
+        return names;
+    }
+
+    Result<void> makeExecutable(std::string_view path) override {
+        if (pathKind(path) != PathKind::file) return fail("no file " + std::string(path));
+        return {};  // any file can be run on Windows
+    }
+
+    Result<void> startProcess(std::string_view program,
+                              const std::vector<std::string>& programArgs) override {
+        std::vector<std::wstring> wideArgs;
+        for (const std::string& a : programArgs) wideArgs.push_back(utf16OrEmpty(a));
+        std::wstring line = win32::commandLine(utf16OrEmpty(program), wideArgs);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                            &startup, &process)) {
+            return winError("start", program);
+        }
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        return {};
+    }
+
+    Result<void> openAddress(std::string_view address) override {
+        return startProcess("rundll32", {"url.dll,FileProtocolHandler", std::string(address)});
+    }
+
+    void setTaskbarIdentity(std::string_view identity) override {
+        using SetId = HRESULT(WINAPI*)(PCWSTR);
+        HMODULE shell = GetModuleHandleW(L"shell32.dll");
+        if (shell == nullptr) shell = LoadLibraryW(L"shell32.dll");
+        if (shell == nullptr) return;
+        auto setId = reinterpret_cast<SetId>(reinterpret_cast<void*>(
+            GetProcAddress(shell, "SetCurrentProcessExplicitAppUserModelID")));
+        WideArg id(identity);
+        if (setId != nullptr && id.converted()) setId(id.get());
+    }
+
+    void message(std::string_view caption, std::string_view text) override {
+        MessageBoxW(nullptr, WideArg(text).get(), WideArg(caption).get(), 64);
+    }
+
+    bool question(std::string_view caption, std::string_view text) override {
+        return MessageBoxW(nullptr, WideArg(text).get(), WideArg(caption).get(), 36) == IDYES;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<System> makeSystem(int, char**) {
+    return std::make_unique<Win32System>();
+}
+
+}  // namespace korvel

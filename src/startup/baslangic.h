@@ -1,0 +1,27 @@
+// What one process does: the runtime check, the single-application start-up and the command line
+// of the full shell. Each process hands over to exactly one operation.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/system.h"
+#include "startup/devir.h"
+
+namespace korvel {
+
+// Public download page of the browser runtime named and opened when the runtime is missing.
+inline constexpr std::string_view calismaZamaniAdresi =
+    "https://go.microsoft.com/fwlink/p/?LinkId=2124703";
+
+// The whole start-up for the given command-line arguments (those after the program name).
+void baslat(System& s, Devir& d, std::string_view tekilAnahtar,
+            const std::vector<std::string>& args);
+
+// The single-application start-up; true when it has handled the process, false when the
+// executable is to behave as the full shell.
+bool tekilCalis(System& s, Devir& d, std::string_view tekilAnahtar,
+                const std::vector<std::string>& args);
+
+}  // namespace korvel

@@ -1,0 +1,27 @@
+// The hand-over operations of a real process. Operations whose window or installer is not part
+// of this build yet tell the user so in a message box.
+#pragma once
+
+#include "platform/system.h"
+#include "startup/devir.h"
+
+namespace korvel {
+
+class GercekDevir : public Devir {
+public:
+    explicit GercekDevir(System& s) : s_(s) {}
+
+    Result<std::string> GetInstalledVersion() override;
+    void pencere(const std::string& anahtar, const std::string& adres, const std::string& baslik,
+                 int genislik, int yukseklik, bool buyutulmus) override;
+    void baslatici() override;
+    void kaldir() override;
+    Result<std::string> tekilKur(const uygulama& u) override;
+    void tekilKaldir(const uygulama& u) override;
+    void yerelPencere(const uygulama& u, const std::string& ad) override;
+
+private:
+    System& s_;
+};
+
+}  // namespace korvel

@@ -1,0 +1,43 @@
+# Helpers for the display tests: a fresh user, the product, waiting for windows, screenshots.
+# Sourced by the *_test.sh scripts; KORVEL_BUILD names the build folder.
+
+shots=${KORVEL_BUILD:?}/e2e-ekran
+mkdir -p "$shots"
+
+# A fresh user: a temporary HOME with nothing of the product in it, plain C labels.
+fresh_user() {
+  HOME=$(mktemp -d)
+  export HOME
+  unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_STATE_HOME
+  export LC_ALL=C.UTF-8 LANGUAGE=C
+  trap 'rm -rf "$HOME"' EXIT
+}
+
+# wait_window REGEX [SECONDS]: prints the id of the first visible window whose title matches.
+wait_window() {
+  local pattern=$1 seconds=${2:-20} id
+  for _ in $(seq $((seconds * 10))); do
+    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1)
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.1
+  done
+  echo "no window matching '$pattern' within ${seconds}s" >&2
+  return 1
+}
+
+# shot NAME: a screenshot of the whole display; prints its path.
+shot() {
+  sleep 0.5  # let the window paint
+  import -window root "$shots/$1.png"
+  echo "screenshot: $shots/$1.png"
+}
+
+# press WINDOW KEYS…: keys to a window, released again (a held key would close later boxes).
+press() {
+  local window=$1; shift
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  xdotool key --window "$window" "$@"
+  xdotool keyup "$@" 2>/dev/null || true
+}
+
+fail() { echo "FAIL: $*" >&2; exit 1; }

@@ -1,0 +1,28 @@
+# The lms edition started by a new user asks whether to install itself; No opens the window
+# without installing anything.
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+fresh_user
+
+"$KORVEL_BUILD/korvel-lms" 2>"$HOME/log" &
+program=$!
+
+question=$(wait_window '^ARVELO Kurulum$')
+[ "$(xdotool getwindowname "$question")" = "ARVELO Kurulum" ] || fail "caption"
+shot tekil-kurulum-sorusu
+
+press "$question" alt+n
+window=$(wait_window '^ARVELO$|— ARVELO$') || { cat "$HOME/log" >&2; fail "no window after No"; }
+shot tekil-kurulum-hayir
+
+[ ! -e "$HOME/.local/share/Programs/KORVEL-lms" ] || fail "installed although the answer was No"
+
+# close whatever the window operation showed and let the process end
+press "$window" Escape
+for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$program" 2>/dev/null; then
+  kill "$program"
+  fail "the process did not end after its window closed"
+fi
+wait "$program" || fail "exit status $?"
+echo "ok"
