@@ -1,0 +1,23 @@
+// Starting programs on Windows with CreateProcessW.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/result.h"
+
+namespace korvel::win32 {
+
+struct StartOptions {
+    bool hidden = false;  // no window, no console (SW_HIDE and CREATE_NO_WINDOW)
+    bool wait = false;    // wait for the program to end and give its exit status
+};
+
+// Starts a program with its arguments; each argument reaches the program's C runtime
+// exactly as given (see command_line.h). A program named without a folder is found by
+// the system's ordinary search. Gives the exit status when waiting, else 0.
+Result<unsigned long> startProcess(std::string_view program, const std::vector<std::string>& args,
+                                   StartOptions options = {});
+
+}  // namespace korvel::win32

@@ -1,0 +1,214 @@
+#include "platform/win32/webview2/webview2_browser.h"
+
+#include <string>
+
+#include "platform/host_log.h"
+#include "platform/win32/system_message.h"
+#include "platform/win32/utf16.h"
+#include "platform/win32/webview2/com_handler.h"
+#include "platform/win32/webview2/loader.h"
+
+namespace korvel::win32 {
+namespace {
+
+using EnvironmentHandler =
+    ComHandler<wv2::ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler, HRESULT,
+               wv2::ICoreWebView2Environment*>;
+using ControllerHandler = ComHandler<wv2::ICoreWebView2CreateCoreWebView2ControllerCompletedHandler,
+                                     HRESULT, wv2::ICoreWebView2Controller*>;
+using WebMessageHandler =
+    ComHandler<wv2::ICoreWebView2WebMessageReceivedEventHandler, wv2::ICoreWebView2*,
+               wv2::ICoreWebView2WebMessageReceivedEventArgs*>;
+using PermissionHandler =
+    ComHandler<wv2::ICoreWebView2PermissionRequestedEventHandler, wv2::ICoreWebView2*,
+               wv2::ICoreWebView2PermissionRequestedEventArgs*>;
+
+// Gives every document `window.external.invoke(text)`, which posts the text to the host.
+constexpr std::string_view kInvokeScript =
+    "window.external={invoke:s=>window.chrome.webview.postMessage(s)}";
+
+// The default data folder: %AppData% joined with the executable's file name.
+bool defaultDataFolder(std::wstring& folder) {
+    wchar_t path[260];
+    DWORD length = GetModuleFileNameW(nullptr, path, 260);
+    if (length == 0) return false;
+    std::wstring executable(path, length);
+    std::wstring name = executable.substr(executable.find_last_of(L"\\/") + 1);
+    wchar_t appData[32768];
+    DWORD appDataLength = GetEnvironmentVariableW(L"AppData", appData, 32768);
+    folder = appDataLength > 0 && appDataLength < 32768
+                 ? std::wstring(appData, appDataLength) + L"\\" + name
+                 : name;
+    return true;
+}
+
+// Takes a text the runtime handed out and frees it.
+std::string takeText(LPWSTR text) {
+    std::string value = utf8(text);
+    CoTaskMemFree(text);
+    return value;
+}
+
+}  // namespace
+
+bool WebView2Browser::Embed(WindowHandle window) {
+    hwnd_ = reinterpret_cast<HWND>(window);
+    std::wstring dataFolder = utf16OrEmpty(options_.DataPath);
+    if (dataFolder.empty() && !defaultDataFolder(dataFolder)) return false;
+
+    Result<wv2::CreateEnvironmentWithOptionsFn> create = createEnvironmentFunction();
+    if (!create) {
+        logLine("Error calling Webview2Loader: " + create.error().message);
+        return false;
+    }
+    auto handler =
+        new EnvironmentHandler(wv2::IID_ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler,
+                               [this](HRESULT result, wv2::ICoreWebView2Environment* environment) {
+                                   return environmentCompleted(result, environment);
+                               });
+    HRESULT started = (*create)(nullptr, dataFolder.c_str(), nullptr, handler);
+    if (started != S_OK) {
+        logLine("Result: " + hex08(static_cast<std::uint32_t>(started)));
+        return false;
+    }
+
+    // Both completions arrive on this thread while its messages are pumped, together with
+    // the window's own messages. A quit message ends the wait: the window is gone.
+    while (!inited_.load()) {
+        MSG message;
+        if (GetMessageW(&message, nullptr, 0, 0) <= 0) return false;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    Init(kInvokeScript);
+    return true;
+}
+
+HRESULT WebView2Browser::environmentCompleted(HRESULT result,
+                                              wv2::ICoreWebView2Environment* environment) {
+    if (FAILED(result) || !environment) {
+        fatal("Creating environment failed with " + hex08(static_cast<std::uint32_t>(result)));
+    }
+    environment->AddRef();
+    environment_ = environment;
+    auto handler =
+        new ControllerHandler(wv2::IID_ICoreWebView2CreateCoreWebView2ControllerCompletedHandler,
+                              [this](HRESULT done, wv2::ICoreWebView2Controller* controller) {
+                                  return controllerCompleted(done, controller);
+                              });
+    HRESULT started = environment_->CreateCoreWebView2Controller(hwnd_, handler);
+    // A refused start would leave Embed waiting for a completion that never comes.
+    if (FAILED(started)) {
+        fatal("Creating controller failed with " + hex08(static_cast<std::uint32_t>(started)));
+    }
+    return S_OK;
+}
+
+HRESULT WebView2Browser::controllerCompleted(HRESULT result,
+                                             wv2::ICoreWebView2Controller* controller) {
+    if (FAILED(result) || !controller) {
+        fatal("Creating controller failed with " + hex08(static_cast<std::uint32_t>(result)));
+    }
+    controller->AddRef();
+    controller_ = controller;
+    HRESULT got = controller_->get_CoreWebView2(&webview_);
+    if (FAILED(got) || !webview_) {
+        fatal("Creating controller failed with " + hex08(static_cast<std::uint32_t>(got)));
+    }
+    wv2::EventRegistrationToken token{};
+    webview_->add_WebMessageReceived(
+        new WebMessageHandler(
+            wv2::IID_ICoreWebView2WebMessageReceivedEventHandler,
+            [this](wv2::ICoreWebView2*, wv2::ICoreWebView2WebMessageReceivedEventArgs* args) {
+                return webMessageReceived(args);
+            }),
+        &token);
+    webview_->add_PermissionRequested(
+        new PermissionHandler(
+            wv2::IID_ICoreWebView2PermissionRequestedEventHandler,
+            [this](wv2::ICoreWebView2*, wv2::ICoreWebView2PermissionRequestedEventArgs* args) {
+                return permissionRequested(args);
+            }),
+        &token);
+    inited_.store(true);
+    if (focusOnInit_) controller_->MoveFocus(wv2::MOVE_FOCUS_REASON_PROGRAMMATIC);
+    return S_OK;
+}
+
+HRESULT WebView2Browser::webMessageReceived(wv2::ICoreWebView2WebMessageReceivedEventArgs* args) {
+    LPWSTR text = nullptr;
+    if (FAILED(args->TryGetWebMessageAsString(&text))) text = nullptr;
+    LPWSTR source = nullptr;
+    if (FAILED(args->get_Source(&source))) source = nullptr;
+    std::string message = takeText(text);
+    std::string sender = takeText(source);
+    if (options_.messageCallback) options_.messageCallback(message, sender);
+    return S_OK;
+}
+
+HRESULT WebView2Browser::permissionRequested(wv2::ICoreWebView2PermissionRequestedEventArgs* args) {
+    wv2::PermissionKind kind = wv2::PERMISSION_KIND_UNKNOWN;
+    if (FAILED(args->get_PermissionKind(&kind))) kind = wv2::PERMISSION_KIND_UNKNOWN;
+    args->put_State(
+        static_cast<wv2::PermissionState>(permissionAnswer(options_.permissions, kind)));
+    return S_OK;
+}
+
+void WebView2Browser::Eval(std::string_view script) {
+    WideArg text(script);
+    if (!text.converted()) fatal("Eval: the script holds a NUL character and cannot be converted");
+    if (webview_) webview_->ExecuteScript(text.get(), nullptr);
+}
+
+void WebView2Browser::Focus() {
+    if (inited_.load()) {
+        controller_->MoveFocus(wv2::MOVE_FOCUS_REASON_PROGRAMMATIC);
+    } else {
+        focusOnInit_ = true;
+    }
+}
+
+void WebView2Browser::Init(std::string_view script) {
+    WideArg text(script);
+    if (webview_ && text.get()) webview_->AddScriptToExecuteOnDocumentCreated(text.get(), nullptr);
+}
+
+void WebView2Browser::Navigate(std::string_view address) {
+    WideArg text(address);
+    if (webview_ && text.get()) webview_->Navigate(text.get());
+}
+
+void WebView2Browser::NavigateToString(std::string_view html) {
+    WideArg text(html);
+    if (webview_ && text.get()) webview_->NavigateToString(text.get());
+}
+
+Result<void> WebView2Browser::NotifyParentWindowPositionChanged() {
+    if (!inited_.load()) return {};
+    HRESULT result = controller_->NotifyParentWindowPositionChanged();
+    if (FAILED(result)) return fail(systemMessage(static_cast<unsigned long>(result)));
+    return {};
+}
+
+void WebView2Browser::Resize() {
+    if (!inited_.load()) return;
+    RECT bounds{};
+    GetClientRect(hwnd_, &bounds);
+    controller_->put_Bounds(bounds);
+}
+
+Result<ControlSettings*> WebView2Browser::Settings() {
+    if (!webview_) return fail("the browser control is not ready");
+    if (!settings_) {
+        wv2::ICoreWebView2Settings* settings = nullptr;
+        HRESULT result = webview_->get_Settings(&settings);
+        if (FAILED(result) || !settings) {
+            return fail(
+                systemMessage(static_cast<unsigned long>(FAILED(result) ? result : E_POINTER)));
+        }
+        settings_ = std::make_unique<WebView2Settings>(settings);
+    }
+    return static_cast<ControlSettings*>(settings_.get());
+}
+
+}  // namespace korvel::win32

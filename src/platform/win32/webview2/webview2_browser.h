@@ -1,0 +1,43 @@
+// The `browser` of a host on Windows: a WebView2 control inside the host window.
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+#include "platform/browser.h"
+#include "platform/win32/webview2/webview2_api.h"
+#include "platform/win32/webview2/webview2_settings.h"
+
+namespace korvel::win32 {
+
+class WebView2Browser final : public Browser {
+public:
+    explicit WebView2Browser(BrowserOptions options) : options_(std::move(options)) {}
+
+    bool Embed(WindowHandle window) override;
+    void Eval(std::string_view script) override;
+    void Focus() override;
+    void Init(std::string_view script) override;
+    void Navigate(std::string_view address) override;
+    void NavigateToString(std::string_view html) override;
+    Result<void> NotifyParentWindowPositionChanged() override;
+    void Resize() override;
+    Result<ControlSettings*> Settings() override;
+
+private:
+    HRESULT environmentCompleted(HRESULT result, wv2::ICoreWebView2Environment* environment);
+    HRESULT controllerCompleted(HRESULT result, wv2::ICoreWebView2Controller* controller);
+    HRESULT webMessageReceived(wv2::ICoreWebView2WebMessageReceivedEventArgs* args);
+    HRESULT permissionRequested(wv2::ICoreWebView2PermissionRequestedEventArgs* args);
+
+    BrowserOptions options_;
+    HWND hwnd_ = nullptr;
+    bool focusOnInit_ = false;
+    wv2::ICoreWebView2Environment* environment_ = nullptr;
+    wv2::ICoreWebView2Controller* controller_ = nullptr;
+    wv2::ICoreWebView2* webview_ = nullptr;
+    std::atomic<bool> inited_{false};
+    std::unique_ptr<WebView2Settings> settings_;
+};
+
+}  // namespace korvel::win32

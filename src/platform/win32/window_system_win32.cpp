@@ -1,0 +1,287 @@
+#include "platform/win32/window_system_win32.h"
+
+#include <windows.h>
+
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <shared_mutex>
+
+#include "platform/win32/utf16.h"
+
+namespace korvel::win32 {
+namespace {
+
+static_assert(sizeof(WINDOWPLACEMENT) == sizeof(yerlesim));
+static_assert(sizeof(MONITORINFO) == sizeof(monitor));
+static_assert(sizeof(RECT) == sizeof(Rect));
+static_assert(sizeof(MINMAXINFO) == sizeof(MinMaxInfo));
+
+HWND native(WindowHandle window) {
+    return reinterpret_cast<HWND>(window);
+}
+WindowHandle handle(HWND window) {
+    return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(window));
+}
+HMONITOR native(MonitorHandle monitor) {
+    return reinterpret_cast<HMONITOR>(monitor);
+}
+MonitorHandle handle(HMONITOR monitor) {
+    return static_cast<MonitorHandle>(reinterpret_cast<std::uintptr_t>(monitor));
+}
+HICON native(IconHandle icon) {
+    return reinterpret_cast<HICON>(icon);
+}
+IconHandle handle(HANDLE icon) {
+    return static_cast<IconHandle>(reinterpret_cast<std::uintptr_t>(icon));
+}
+
+HINSTANCE executableModule() {
+    HMODULE module = nullptr;
+    GetModuleHandleExW(0, nullptr, &module);
+    return module;
+}
+
+// The window procedures of the registered classes, by class atom. Classes are
+// process-wide in Windows, and so is this table.
+struct ClassProc {
+    WindowSystem* system;
+    WindowProc proc;
+};
+std::shared_mutex classProcsLock;
+std::map<ATOM, ClassProc>& classProcs() {
+    static std::map<ATOM, ClassProc> procs;
+    return procs;
+}
+
+LRESULT CALLBACK classWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    ClassProc target{};
+    {
+        std::shared_lock lock(classProcsLock);
+        auto found = classProcs().find(static_cast<ATOM>(GetClassWord(window, GCW_ATOM)));
+        if (found != classProcs().end()) target = found->second;
+    }
+    if (!target.proc) return DefWindowProcW(window, message, wParam, lParam);
+    return target.proc(*target.system, handle(window), message, wParam, lParam);
+}
+
+// The last message taken from the queue, so that a message handed back keeps its time and
+// cursor position.
+thread_local MSG lastMessage{};
+
+MSG nativeMessage(const Msg& msg) {
+    if (lastMessage.hwnd == native(msg.window) && lastMessage.message == msg.message &&
+        lastMessage.wParam == msg.wParam && lastMessage.lParam == msg.lParam) {
+        return lastMessage;
+    }
+    MSG message{};
+    message.hwnd = native(msg.window);
+    message.message = msg.message;
+    message.wParam = msg.wParam;
+    message.lParam = msg.lParam;
+    return message;
+}
+
+using DwmSetWindowAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
+
+// DwmSetWindowAttribute is looked up at run time: systems without it keep their title bar.
+DwmSetWindowAttributeFn dwmSetWindowAttribute() {
+    static DwmSetWindowAttributeFn function = [] {
+        HMODULE dwm = LoadLibraryW(L"dwmapi.dll");
+        FARPROC found = dwm ? GetProcAddress(dwm, "DwmSetWindowAttribute") : nullptr;
+        return reinterpret_cast<DwmSetWindowAttributeFn>(reinterpret_cast<void*>(found));
+    }();
+    return function;
+}
+
+}  // namespace
+
+ThreadId Win32WindowSystem::currentThreadId() {
+    return GetCurrentThreadId();
+}
+
+Msg Win32WindowSystem::getMessage() {
+    MSG message{};
+    if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
+        lastMessage = MSG{};
+        return Msg{kNoWindow, wm::Quit, message.wParam, 0};
+    }
+    lastMessage = message;
+    return Msg{handle(message.hwnd), message.message, message.wParam, message.lParam};
+}
+
+bool Win32WindowSystem::translateMessage(const Msg& msg) {
+    MSG message = nativeMessage(msg);
+    return TranslateMessage(&message);
+}
+
+std::intptr_t Win32WindowSystem::dispatchMessage(const Msg& msg) {
+    MSG message = nativeMessage(msg);
+    return DispatchMessageW(&message);
+}
+
+bool Win32WindowSystem::isDialogMessage(WindowHandle dialog, const Msg& msg) {
+    MSG message = nativeMessage(msg);
+    return IsDialogMessageW(native(dialog), &message);
+}
+
+WindowHandle Win32WindowSystem::getAncestor(WindowHandle window, int flags) {
+    return handle(GetAncestor(native(window), static_cast<UINT>(flags)));
+}
+
+bool Win32WindowSystem::postMessage(WindowHandle window, std::uint32_t message,
+                                    std::uintptr_t wParam, std::intptr_t lParam) {
+    return PostMessageW(native(window), message, wParam, lParam);
+}
+
+bool Win32WindowSystem::postThreadMessage(ThreadId thread, std::uint32_t message,
+                                          std::uintptr_t wParam, std::intptr_t lParam) {
+    return PostThreadMessageW(thread, message, wParam, lParam);
+}
+
+void Win32WindowSystem::postQuitMessage(int exitCode) {
+    PostQuitMessage(exitCode);
+}
+
+std::intptr_t Win32WindowSystem::defWindowProc(WindowHandle window, std::uint32_t message,
+                                               std::uintptr_t wParam, std::intptr_t lParam) {
+    return DefWindowProcW(native(window), message, wParam, lParam);
+}
+
+bool Win32WindowSystem::registerClass(const WindowClass& windowClass) {
+    std::wstring name = utf16OrEmpty(windowClass.name);
+    WNDCLASSEXW description{};
+    description.cbSize = sizeof description;
+    description.lpfnWndProc = classWindowProc;
+    description.hInstance = executableModule();
+    description.hIcon = native(windowClass.icon);
+    description.hIconSm = native(windowClass.icon);
+    description.lpszClassName = name.c_str();
+    std::unique_lock lock(classProcsLock);
+    ATOM atom = RegisterClassExW(&description);
+    if (atom == 0) return false;
+    classProcs()[atom] = ClassProc{this, windowClass.proc};
+    return true;
+}
+
+WindowHandle Win32WindowSystem::createWindow(std::string_view className, std::string_view title,
+                                             std::intptr_t style, std::int32_t x, std::int32_t y,
+                                             std::int32_t width, std::int32_t height) {
+    WideArg name(className);
+    WideArg text(title);
+    return handle(CreateWindowExW(0, name.get(), text.get(), static_cast<DWORD>(style), x, y, width,
+                                  height, nullptr, nullptr, executableModule(), nullptr));
+}
+
+bool Win32WindowSystem::destroyWindow(WindowHandle window) {
+    return DestroyWindow(native(window));
+}
+
+bool Win32WindowSystem::isWindow(WindowHandle window) {
+    return IsWindow(native(window));
+}
+
+bool Win32WindowSystem::showWindow(WindowHandle window, int command) {
+    return ShowWindow(native(window), command);
+}
+
+bool Win32WindowSystem::updateWindow(WindowHandle window) {
+    return UpdateWindow(native(window));
+}
+
+WindowHandle Win32WindowSystem::setFocus(WindowHandle window) {
+    return handle(SetFocus(native(window)));
+}
+
+bool Win32WindowSystem::setWindowText(WindowHandle window, std::string_view title) {
+    return SetWindowTextW(native(window), WideArg(title).get());
+}
+
+std::intptr_t Win32WindowSystem::getWindowStyle(WindowHandle window) {
+    return GetWindowLongPtrW(native(window), GWL_STYLE);
+}
+
+std::intptr_t Win32WindowSystem::setWindowStyle(WindowHandle window, std::intptr_t style) {
+    return SetWindowLongPtrW(native(window), GWL_STYLE, style);
+}
+
+bool Win32WindowSystem::adjustWindowRect(Rect& rect, std::intptr_t style, bool menu) {
+    RECT outer{rect.left, rect.top, rect.right, rect.bottom};
+    if (!AdjustWindowRect(&outer, static_cast<DWORD>(style), menu)) return false;
+    rect = Rect{outer.left, outer.top, outer.right, outer.bottom};
+    return true;
+}
+
+bool Win32WindowSystem::setWindowPos(WindowHandle window, WindowHandle insertAfter, std::int32_t x,
+                                     std::int32_t y, std::int32_t width, std::int32_t height,
+                                     std::uint32_t flags) {
+    return SetWindowPos(native(window), native(insertAfter), x, y, width, height, flags);
+}
+
+bool Win32WindowSystem::getClientRect(WindowHandle window, Rect& rect) {
+    RECT client{};
+    if (!GetClientRect(native(window), &client)) return false;
+    rect = Rect{client.left, client.top, client.right, client.bottom};
+    return true;
+}
+
+int Win32WindowSystem::getSystemMetrics(int index) {
+    return GetSystemMetrics(index);
+}
+
+bool Win32WindowSystem::getWindowPlacement(WindowHandle window, yerlesim& placement) {
+    WINDOWPLACEMENT record;
+    std::memcpy(&record, &placement, sizeof record);
+    if (!GetWindowPlacement(native(window), &record)) return false;
+    std::memcpy(static_cast<void*>(&placement), &record, sizeof record);
+    return true;
+}
+
+bool Win32WindowSystem::setWindowPlacement(WindowHandle window, const yerlesim& placement) {
+    WINDOWPLACEMENT record;
+    std::memcpy(&record, &placement, sizeof record);
+    return SetWindowPlacement(native(window), &record);
+}
+
+MonitorHandle Win32WindowSystem::monitorFromRect(const Rect& rect, std::uint32_t flags) {
+    RECT area{rect.left, rect.top, rect.right, rect.bottom};
+    return handle(MonitorFromRect(&area, flags));
+}
+
+MonitorHandle Win32WindowSystem::monitorFromWindow(WindowHandle window, std::uint32_t flags) {
+    return handle(MonitorFromWindow(native(window), flags));
+}
+
+bool Win32WindowSystem::getMonitorInfo(MonitorHandle screen, monitor& info) {
+    MONITORINFO record;
+    std::memcpy(&record, &info, sizeof record);
+    if (!GetMonitorInfoW(native(screen), &record)) return false;
+    std::memcpy(static_cast<void*>(&info), &record, sizeof record);
+    return true;
+}
+
+IconHandle Win32WindowSystem::loadResourceIcon(unsigned resourceId) {
+    return handle(LoadImageW(executableModule(), MAKEINTRESOURCEW(resourceId), IMAGE_ICON, 0, 0,
+                             LR_SHARED | LR_DEFAULTSIZE));
+}
+
+IconHandle Win32WindowSystem::loadIconFile(const std::string& path, int size) {
+    WideArg file(path);
+    if (!file.get()) return kNoIcon;
+    return handle(LoadImageW(nullptr, file.get(), IMAGE_ICON, size, size, LR_LOADFROMFILE));
+}
+
+void Win32WindowSystem::setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) {
+    SendMessageW(native(window), WM_SETICON, static_cast<WPARAM>(size),
+                 reinterpret_cast<LPARAM>(native(icon)));
+}
+
+bool Win32WindowSystem::setWindowAttribute(WindowHandle window, std::uint32_t attribute,
+                                           std::uint32_t value) {
+    DwmSetWindowAttributeFn set = dwmSetWindowAttribute();
+    if (!set) return false;
+    DWORD word = value;
+    return set(native(window), attribute, &word, sizeof word) == S_OK;
+}
+
+}  // namespace korvel::win32

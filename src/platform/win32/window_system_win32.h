@@ -1,0 +1,56 @@
+// The window layer on user32: every operation passes straight to the Windows call of the
+// same name. Handles are the platform's own, carried in the layer's handle types.
+#pragma once
+
+#include "platform/window_system.h"
+
+namespace korvel::win32 {
+
+class Win32WindowSystem : public WindowSystem {
+public:
+    ThreadId currentThreadId() override;
+    Msg getMessage() override;
+    bool translateMessage(const Msg& msg) override;
+    std::intptr_t dispatchMessage(const Msg& msg) override;
+    bool isDialogMessage(WindowHandle dialog, const Msg& msg) override;
+    WindowHandle getAncestor(WindowHandle window, int flags) override;
+    bool postMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                     std::intptr_t lParam) override;
+    bool postThreadMessage(ThreadId thread, std::uint32_t message, std::uintptr_t wParam,
+                           std::intptr_t lParam) override;
+    void postQuitMessage(int exitCode) override;
+    std::intptr_t defWindowProc(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                                std::intptr_t lParam) override;
+
+    bool registerClass(const WindowClass& windowClass) override;
+    WindowHandle createWindow(std::string_view className, std::string_view title,
+                              std::intptr_t style, std::int32_t x, std::int32_t y,
+                              std::int32_t width, std::int32_t height) override;
+    bool destroyWindow(WindowHandle window) override;
+    bool isWindow(WindowHandle window) override;
+    bool showWindow(WindowHandle window, int command) override;
+    bool updateWindow(WindowHandle window) override;
+    WindowHandle setFocus(WindowHandle window) override;
+    bool setWindowText(WindowHandle window, std::string_view title) override;
+    std::intptr_t getWindowStyle(WindowHandle window) override;
+    std::intptr_t setWindowStyle(WindowHandle window, std::intptr_t style) override;
+    bool adjustWindowRect(Rect& rect, std::intptr_t style, bool menu) override;
+    bool setWindowPos(WindowHandle window, WindowHandle insertAfter, std::int32_t x, std::int32_t y,
+                      std::int32_t width, std::int32_t height, std::uint32_t flags) override;
+    bool getClientRect(WindowHandle window, Rect& rect) override;
+    int getSystemMetrics(int index) override;
+
+    bool getWindowPlacement(WindowHandle window, yerlesim& placement) override;
+    bool setWindowPlacement(WindowHandle window, const yerlesim& placement) override;
+    MonitorHandle monitorFromRect(const Rect& rect, std::uint32_t flags) override;
+    MonitorHandle monitorFromWindow(WindowHandle window, std::uint32_t flags) override;
+    bool getMonitorInfo(MonitorHandle screen, monitor& info) override;
+
+    IconHandle loadResourceIcon(unsigned resourceId) override;
+    IconHandle loadIconFile(const std::string& path, int size) override;
+    void setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) override;
+    bool setWindowAttribute(WindowHandle window, std::uint32_t attribute,
+                            std::uint32_t value) override;
+};
+
+}  // namespace korvel::win32
