@@ -15,8 +15,9 @@ fresh_user() {
 
 # wait_window REGEX [SECONDS]: prints the id of the first visible window whose title matches.
 wait_window() {
-  local pattern=$1 seconds=${2:-20} id
-  for _ in $(seq $((seconds * 10))); do
+  local pattern=$1 seconds=${2:-30} id
+  local deadline=$((SECONDS + seconds))
+  while [ $SECONDS -lt $deadline ]; do
     id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1)
     if [ -n "$id" ]; then echo "$id"; return 0; fi
     sleep 0.1
@@ -32,11 +33,13 @@ shot() {
   echo "screenshot: $shots/$1.png"
 }
 
-# press WINDOW KEYS…: keys to a window, released again (a held key would close later boxes).
+# press WINDOW KEYS…: activates the window and types the keys as a user would (GTK ignores keys
+# sent to a window directly), then releases them (a held key would reach later boxes).
 press() {
   local window=$1; shift
-  xdotool windowactivate --sync "$window" 2>/dev/null || true
-  xdotool key --window "$window" "$@"
+  xdotool windowactivate "$window" 2>/dev/null || true
+  for _ in $(seq 50); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break; sleep 0.1; done
+  xdotool key "$@"
   xdotool keyup "$@" 2>/dev/null || true
 }
 

@@ -19,7 +19,8 @@ shot tekil-kurulum-hayir
 
 # close whatever the window operation showed and let the process end
 press "$window" Escape
-for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+deadline=$((SECONDS + 30))
+while [ $SECONDS -lt $deadline ] && kill -0 "$program" 2>/dev/null; do sleep 0.1; done
 if kill -0 "$program" 2>/dev/null; then
   kill "$program"
   fail "the process did not end after its window closed"
