@@ -80,13 +80,18 @@ var KV = (function () {
   }
 
   // Only I, İ and a combining dot above lower-case differently in Turkish; text without
-  // them takes the much faster locale-free path with the same result.
+  // them takes the much faster locale-free path with the same result, and text without
+  // capitals or non-ASCII letters needs no change at all.
   var TURKCE_BUYUK = /[I\u0130\u0307]/;
 
   function kucuk(s) {
     if (!s) return '';
     var t = String(s);
-    return TURKCE_BUYUK.test(t) ? t.toLocaleLowerCase('tr-TR') : t.toLowerCase();
+    for (var i = 0; i < t.length; i++) {
+      var c = t.charCodeAt(i);
+      if ((c >= 65 && c <= 90) || c >= 128) return TURKCE_BUYUK.test(t) ? t.toLocaleLowerCase('tr-TR') : t.toLowerCase();
+    }
+    return t;
   }
 
   // ---- Numbers and money in Turkish or English notation ----
@@ -167,13 +172,17 @@ var KV = (function () {
     return rakamlariOku(t, ilkVirgul, -1);
   }
 
-  function sayi(v) {
-    if (typeof v === 'number') return isFinite(v) ? v : 0;
-    var t = (v === null || v === undefined ? '' : String(v)).trim();
+  // sayi of a text that is already trimmed.
+  function metinSayi(t) {
     if (t === '') return 0;
     var n = sadeSayi(t);
     if (n === undefined) n = genelSayi(t);
     return isFinite(n) ? n : 0;
+  }
+
+  function sayi(v) {
+    if (typeof v === 'number') return isFinite(v) ? v : 0;
+    return metinSayi((v === null || v === undefined ? '' : String(v)).trim());
   }
 
   function para(n, simgesiz) {
@@ -213,7 +222,7 @@ var KV = (function () {
   }
 
   // Splits text into rows of cells and hands each row to `satirIcin`, in order; rows whose
-  // cells are all blank are dropped. Cells are kept untrimmed. Jumps from one special character (quote, separator, line break) to the next with indexOf,
+  // cells are all blank are dropped. The row array is reused for the next row: keep cells, not it. Cells are kept untrimmed. Jumps from one special character (quote, separator, line break) to the next with indexOf,
   // remembering where the next of each kind is.
   function csv(metin, satirIcin) {
     var t = String(metin === null || metin === undefined ? '' : metin);
@@ -230,7 +239,7 @@ var KV = (function () {
       satir.push(hucre);
       hucre = '';
       if (!bosSatirMi(satir)) satirIcin(satir);
-      satir = [];
+      satir.length = 0;
     }
 
     while (i < n) {
@@ -304,11 +313,7 @@ var KV = (function () {
 
   // The trimmed cell of a field's column; "" when the field has no column or the row no such cell.
   function alanHucresi(satir, i) {
-    if (i === undefined || i >= satir.length) return '';
-    var hucre = satir[i];
-    // printable ASCII at both ends: nothing to trim
-    var bas = hucre.charCodeAt(0), son = hucre.charCodeAt(hucre.length - 1);
-    return bas > 32 && bas < 127 && son > 32 && son < 127 ? hucre : hucre.trim();
+    return i === undefined || i >= satir.length ? '' : satir[i].trim();
   }
 
   // The text without white space; most barcodes have none, and are returned as they are.
@@ -326,10 +331,10 @@ var KV = (function () {
     var urun = {
       barkod: bosluksuz(alanHucresi(satir, sutun.barkod)),
       ad: alanHucresi(satir, sutun.ad),
-      fiyat: sayi(alanHucresi(satir, sutun.fiyat)),
-      eski: sayi(alanHucresi(satir, sutun.eski)),
+      fiyat: metinSayi(alanHucresi(satir, sutun.fiyat)),
+      eski: metinSayi(alanHucresi(satir, sutun.eski)),
       birim: birimCoz(alanHucresi(satir, sutun.birim)),
-      miktar: sayi(alanHucresi(satir, sutun.miktar)),
+      miktar: metinSayi(alanHucresi(satir, sutun.miktar)),
       mensei: alanHucresi(satir, sutun.mensei),
       raf: alanHucresi(satir, sutun.raf),
       kategori: alanHucresi(satir, sutun.kategori),

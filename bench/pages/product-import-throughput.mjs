@@ -52,7 +52,9 @@ async function measure(page, cdp, text, parsers) {
       runs[parser].wall.push(wallMs);
     }
   }
-  return Object.fromEntries(parsers.map((p) => [p, { count: runs[p].count, cpuMs: median(runs[p].cpu), wallMs: median(runs[p].wall) }]));
+  return Object.fromEntries(parsers.map((p) => [p, {
+    count: runs[p].count, cpuMs: median(runs[p].cpu), cpuMinMs: Math.min(...runs[p].cpu), wallMs: median(runs[p].wall),
+  }]));
 }
 
 const browser = await startBrowser(['--js-flags=--expose-gc']);
@@ -67,11 +69,13 @@ try {
   console.log(`input: ${rows} rows, ${size.toFixed(2)} MB (UTF-8), median of ${repeats} runs`);
   const results = await measure(page, cdp, text, PARSERS);
   for (const parser of PARSERS) {
-    const { count, cpuMs, wallMs } = results[parser];
+    const { count, cpuMs, cpuMinMs, wallMs } = results[parser];
     console.log(`${parser.padEnd(12)} CPU ${cpuMs.toFixed(0).padStart(6)} ms  ${(size / (cpuMs / 1000)).toFixed(1).padStart(6)} MB/s` +
+      ` (fastest ${cpuMinMs.toFixed(0)} ms)` +
       `   wall ${wallMs.toFixed(0).padStart(6)} ms  ${(size / (wallMs / 1000)).toFixed(1).padStart(6)} MB/s  (${count} rows)`);
   }
-  console.log(`urunleriCoz / papaparse CPU time: ${(results.urunleriCoz.cpuMs / results.papaparse.cpuMs).toFixed(2)}×`);
+  const ratio = (key) => (results.urunleriCoz[key] / results.papaparse[key]).toFixed(2);
+  console.log(`urunleriCoz / papaparse CPU time: ${ratio('cpuMs')}× (median), ${ratio('cpuMinMs')}× (fastest runs)`);
 
   console.log('urunleriCoz cost per byte by input size:');
   for (const share of [0.125, 0.25, 0.5, 1, 2]) {
