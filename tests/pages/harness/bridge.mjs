@@ -17,7 +17,7 @@ export function bindingScript(name) {
     ' window.external.invoke(JSON.stringify({id: seq, method: name, params: Array.prototype.slice.call(arguments)}));' +
     ' return promise;' +
     ' };' +
-    '})()';
+    ' })()';
 }
 
 export function resolveScript(idText, jsonText) {

@@ -23,18 +23,28 @@ export function createHost(initialStore = {}) {
   };
 }
 
-// Decodes one argument into a declared parameter type; JSON null gives the zero value.
-function decodeArgument(value, type, position) {
-  const zero = { string: '', bool: false }[type];
-  if (value === null) return zero;
-  if (typeof value === (type === 'bool' ? 'boolean' : 'string')) return value;
-  throw new Error(`argument ${position}: ${JSON.stringify(value)} is not a ${type === 'bool' ? 'bool' : 'text'}`);
+const PARAMETER_TYPES = {
+  string: { zero: '', jsonType: 'string', name: 'a text' },
+  bool: { zero: false, jsonType: 'boolean', name: 'a bool' },
+};
+
+function jsonTypeName(value) {
+  return Array.isArray(value) ? 'array' : typeof value;
+}
+
+// Decodes one argument into a declared parameter type, with the host's error text;
+// JSON null gives the zero value.
+function decodeArgument(value, type) {
+  const parameter = PARAMETER_TYPES[type];
+  if (value === null) return parameter.zero;
+  if (jsonTypeName(value) === parameter.jsonType) return value;
+  throw new Error(`cannot decode a JSON ${jsonTypeName(value)} into ${parameter.name}`);
 }
 
 function decodeArguments(binding, params) {
   if (!binding.params) return params;
   if (params.length !== binding.params.length) throw new Error('function arguments mismatch');
-  return params.map((value, j) => decodeArgument(value, binding.params[j], j + 1));
+  return params.map((value, j) => decodeArgument(value, binding.params[j]));
 }
 
 async function answer(host, bindings, message) {

@@ -50,7 +50,7 @@ describe('fake host', () => {
     });
     assert.deepEqual(result, [
       ['red', 'function arguments mismatch'],
-      ['red', 'argument 1: 5 is not a text'],
+      ['red', 'cannot decode a JSON number into a text'],
       ['ok', ''],
       ['red', 'olmadı "çünkü"\nyeni satır'],
       ['ok', '1.1.0'],
