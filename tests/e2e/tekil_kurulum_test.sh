@@ -16,6 +16,8 @@ window=$(wait_window '^ARVELO$|— ARVELO$') || { cat "$HOME/log" >&2; fail "no 
 shot tekil-kurulum-hayir
 
 [ ! -e "$HOME/.local/share/Programs/KORVEL-lms" ] || fail "installed although the answer was No"
+# the edition's taskbar identity is the class of its window
+xprop -id "$window" WM_CLASS | grep -q '"KORVEL.lms", "KORVEL.lms"' || fail "$(xprop -id "$window" WM_CLASS)"
 
 # close whatever the window operation showed and let the process end
 press "$window" Escape
