@@ -36,7 +36,7 @@ describe('desktop-shortcut selection and installing from the launcher', () => {
     await browser.close();
   });
 
-  it('selection mode shows the boxes; a click on a card then ticks it and Enter still opens', async () => {
+  it('selection mode shows the boxes; a click or Space on a card then ticks it and Enter still opens', async () => {
     const { page, host, context } = await baslaticiAc(browser);
     assert.equal(await kutuGorunurlugu(page), '0');
     await page.click('#sec');
@@ -50,6 +50,10 @@ describe('desktop-shortcut selection and installing from the launcher', () => {
     assert.deepEqual(cagrilar(host, 'kvUygulamaAc'), [['lms']]);
     assert.deepEqual(await isaretliler(page), ['dorun', 'yelsu']);
     await page.click('.kart[data-anahtar="yelsu"]');
+    await page.focus('.kart[data-anahtar="korvel"]');
+    await page.keyboard.press('Space');
+    assert.deepEqual(await isaretliler(page), ['dorun', 'korvel']);
+    await page.keyboard.press('Space');
     assert.deepEqual(await isaretliler(page), ['dorun']);
 
     await page.click('#sec');
