@@ -50,12 +50,14 @@ describe('a discounted label', () => {
   });
 
   it('is drawn like an undiscounted one with the discount switch off, and the switch is saved', async () => {
-    const kayit = await yazilani(host, 'etiket-ayar', async () => {
-      await page.fill('#yAtla', '4');
-      await page.uncheck('#y-gIndirim');
-    });
+    const kayit = await yazilani(host, 'etiket-ayar', () => page.uncheck('#y-gIndirim'));
     const etiket = await etiketOku(page);
     assert.deepEqual([etiket.serit, etiket.eski, etiket.fiyatRengi], [null, null, SIYAH]);
+    assert.equal(kayit.gIndirim, false);
+  });
+
+  it('saves the settings on an input in the skip field, but not the skip count', async () => {
+    const kayit = await yazilani(host, 'etiket-ayar', () => page.fill('#yAtla', '4'));
     assert.equal(kayit.gIndirim, false);
     assert.deepEqual(Object.keys(kayit).filter((k) => /atla|kaynak/i.test(k)), []);
   });
