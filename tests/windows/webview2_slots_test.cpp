@@ -1,0 +1,114 @@
+// Every WebView2 method the adapter calls, or that the runtime calls on our handlers, sits in
+// the vtable slot the published interface definitions give it. A call through a wrong slot
+// runs another method on a real machine, so the slots are checked by calling each method on
+// an object whose vtable entries only record their own index.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "platform/win32/webview2/webview2_api.h"
+
+namespace korvel::wv2 {
+namespace {
+
+int lastSlot = -1;
+
+template <int N>
+HRESULT STDMETHODCALLTYPE recordSlot(void*) {
+    lastSlot = N;
+    return S_OK;
+}
+
+template <int... N>
+std::array<void*, sizeof...(N)> recordingTable(std::integer_sequence<int, N...>) {
+    return {reinterpret_cast<void*>(&recordSlot<N>)...};
+}
+
+std::array<void*, 64> table = recordingTable(std::make_integer_sequence<int, 64>());
+
+// A zero value for any parameter type, references included.
+template <class T>
+T& zero() {
+    static std::remove_cvref_t<T> value{};
+    return value;
+}
+
+template <class Interface, class Result, class... Args>
+int slotOf(Result (STDMETHODCALLTYPE Interface::*method)(Args...)) {
+    // An object is its vtable pointer; the barrier keeps the store before the virtual call.
+    void* object[1] = {table.data()};
+    asm volatile("" : : "r"(object) : "memory");
+    lastSlot = -1;
+    (static_cast<Interface*>(static_cast<void*>(object))->*method)(zero<Args>()...);
+    return lastSlot;
+}
+
+struct Slot {
+    std::string method;
+    int actual;
+    int documented;
+};
+
+TEST(WebView2Slots, MethodsSitInTheirDocumentedSlots) {
+    const Slot slots[] = {
+        {"IUnknown::QueryInterface",
+         slotOf(static_cast<HRESULT (STDMETHODCALLTYPE IUnknown::*)(REFIID, void**)>(
+             &IUnknown::QueryInterface)),
+         0},
+        {"IUnknown::AddRef", slotOf(&ICoreWebView2Environment::AddRef), 1},
+        {"IUnknown::Release", slotOf(&ICoreWebView2Settings3::Release), 2},
+        {"ICoreWebView2Environment::CreateCoreWebView2Controller",
+         slotOf(&ICoreWebView2Environment::CreateCoreWebView2Controller), 3},
+        {"ICoreWebView2Controller::put_Bounds", slotOf(&ICoreWebView2Controller::put_Bounds), 6},
+        {"ICoreWebView2Controller::MoveFocus", slotOf(&ICoreWebView2Controller::MoveFocus), 12},
+        {"ICoreWebView2Controller::NotifyParentWindowPositionChanged",
+         slotOf(&ICoreWebView2Controller::NotifyParentWindowPositionChanged), 23},
+        {"ICoreWebView2Controller::get_CoreWebView2",
+         slotOf(&ICoreWebView2Controller::get_CoreWebView2), 25},
+        {"ICoreWebView2::get_Settings", slotOf(&ICoreWebView2::get_Settings), 3},
+        {"ICoreWebView2::Navigate", slotOf(&ICoreWebView2::Navigate), 5},
+        {"ICoreWebView2::NavigateToString", slotOf(&ICoreWebView2::NavigateToString), 6},
+        {"ICoreWebView2::add_PermissionRequested", slotOf(&ICoreWebView2::add_PermissionRequested),
+         23},
+        {"ICoreWebView2::AddScriptToExecuteOnDocumentCreated",
+         slotOf(&ICoreWebView2::AddScriptToExecuteOnDocumentCreated), 27},
+        {"ICoreWebView2::ExecuteScript", slotOf(&ICoreWebView2::ExecuteScript), 29},
+        {"ICoreWebView2::add_WebMessageReceived", slotOf(&ICoreWebView2::add_WebMessageReceived),
+         34},
+        {"ICoreWebView2Settings::put_IsStatusBarEnabled",
+         slotOf(&ICoreWebView2Settings::put_IsStatusBarEnabled), 10},
+        {"ICoreWebView2Settings::put_AreDevToolsEnabled",
+         slotOf(&ICoreWebView2Settings::put_AreDevToolsEnabled), 12},
+        {"ICoreWebView2Settings::put_AreDefaultContextMenusEnabled",
+         slotOf(&ICoreWebView2Settings::put_AreDefaultContextMenusEnabled), 14},
+        {"ICoreWebView2Settings::put_IsZoomControlEnabled",
+         slotOf(&ICoreWebView2Settings::put_IsZoomControlEnabled), 18},
+        {"ICoreWebView2Settings3::put_AreBrowserAcceleratorKeysEnabled",
+         slotOf(&ICoreWebView2Settings3::put_AreBrowserAcceleratorKeysEnabled), 24},
+        {"ICoreWebView2Settings6::put_IsSwipeNavigationEnabled",
+         slotOf(&ICoreWebView2Settings6::put_IsSwipeNavigationEnabled), 32},
+        {"ICoreWebView2WebMessageReceivedEventArgs::get_Source",
+         slotOf(&ICoreWebView2WebMessageReceivedEventArgs::get_Source), 3},
+        {"ICoreWebView2WebMessageReceivedEventArgs::TryGetWebMessageAsString",
+         slotOf(&ICoreWebView2WebMessageReceivedEventArgs::TryGetWebMessageAsString), 5},
+        {"ICoreWebView2PermissionRequestedEventArgs::get_PermissionKind",
+         slotOf(&ICoreWebView2PermissionRequestedEventArgs::get_PermissionKind), 4},
+        {"ICoreWebView2PermissionRequestedEventArgs::put_State",
+         slotOf(&ICoreWebView2PermissionRequestedEventArgs::put_State), 7},
+        {"ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler::Invoke",
+         slotOf(&ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler::Invoke), 3},
+        {"ICoreWebView2CreateCoreWebView2ControllerCompletedHandler::Invoke",
+         slotOf(&ICoreWebView2CreateCoreWebView2ControllerCompletedHandler::Invoke), 3},
+        {"ICoreWebView2WebMessageReceivedEventHandler::Invoke",
+         slotOf(&ICoreWebView2WebMessageReceivedEventHandler::Invoke), 3},
+        {"ICoreWebView2PermissionRequestedEventHandler::Invoke",
+         slotOf(&ICoreWebView2PermissionRequestedEventHandler::Invoke), 3},
+    };
+    for (const Slot& slot : slots) EXPECT_EQ(slot.actual, slot.documented) << slot.method;
+}
+
+}  // namespace
+}  // namespace korvel::wv2

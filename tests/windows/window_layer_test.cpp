@@ -1,0 +1,249 @@
+// The host logic on the real user32 window layer: window creation, sizes, min/max limits,
+// placement, monitors, styles, titles and the task queue through the thread's message queue.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/sim/browser_fake.h"
+#include "platform/win32/window_system_win32.h"
+#include "webview/webview.h"
+
+namespace korvel {
+namespace {
+
+HWND native(WindowHandle window) {
+    return reinterpret_cast<HWND>(window);
+}
+
+template <class Change>
+HostOptions with(Change change) {
+    HostOptions options;
+    change(options);
+    return options;
+}
+
+RECT outerRect(WindowHandle window) {
+    RECT rect{};
+    GetWindowRect(native(window), &rect);
+    return rect;
+}
+
+// Like the product, a test process keeps every host, and the window system and runtime behind
+// it, until it ends: a window outlives its test and must still find its host.
+win32::Win32WindowSystem& windowSystem() {
+    static win32::Win32WindowSystem windows;
+    return windows;
+}
+
+WebView* make(HostOptions options) {
+    static FakeBrowserRuntime runtime;
+    static std::vector<std::unique_ptr<WebView>> hosts;
+    hosts.push_back(NewWithOptions(windowSystem(), runtime, std::move(options)));
+    return hosts.back().get();
+}
+
+TEST(Win32Host, DefaultWindowIsCentredAt640By480) {
+    auto host = make(with([](HostOptions& o) { o.Title = "KORVEL Masaüstü — ş"; }));
+    ASSERT_TRUE(host);
+    RECT rect = outerRect(host->Window());
+    EXPECT_EQ(rect.right - rect.left, 640);
+    EXPECT_EQ(rect.bottom - rect.top, 480);
+    EXPECT_EQ(rect.left, (GetSystemMetrics(SM_CXSCREEN) - 640) / 2);
+    EXPECT_EQ(rect.top, (GetSystemMetrics(SM_CYSCREEN) - 480) / 2);
+    wchar_t title[64];
+    GetWindowTextW(native(host->Window()), title, 64);
+    EXPECT_STREQ(title, L"KORVEL Masaüstü — ş");
+    wchar_t className[16];
+    GetClassNameW(native(host->Window()), className, 16);
+    EXPECT_STREQ(className, L"webview");
+    EXPECT_TRUE(IsWindowVisible(native(host->Window())));
+}
+
+TEST(Win32Host, PlacementHookThatPlacesTheWindowKeepsTheHostFromShowingIt) {
+    auto host = make(with([](HostOptions& o) {
+        o.Maximized = true;
+        o.PlacementHook = [](WindowHandle) { return true; };
+    }));
+    ASSERT_TRUE(host);
+    EXPECT_FALSE(IsWindowVisible(native(host->Window())));
+    auto shown = make(with([](HostOptions& o) { o.Maximized = true; }));
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(IsZoomed(native(shown->Window())));
+}
+
+TEST(Win32Host, PlainAndFixedSizesSetTheClientAreaAndKeepForeignStyleBits) {
+    auto host = make(HostOptions{});
+    ASSERT_TRUE(host);
+    HWND window = native(host->Window());
+    SetWindowLongPtrW(window, GWL_STYLE, GetWindowLongPtrW(window, GWL_STYLE) | WS_CLIPCHILDREN);
+
+    host->SetSize(700, 500, Hint::None);
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 700);
+    EXPECT_EQ(client.bottom, 500);
+
+    host->SetSize(400, 300, Hint::Fixed);
+    LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    EXPECT_EQ(style & (WS_THICKFRAME | WS_MAXIMIZEBOX), 0);
+    EXPECT_NE(style & WS_CLIPCHILDREN, 0);
+    RECT frame{0, 0, 400, 300};
+    AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
+    RECT outer = outerRect(host->Window());
+    EXPECT_EQ(outer.right - outer.left, frame.right - frame.left);
+    EXPECT_EQ(outer.bottom - outer.top, frame.bottom - frame.top);
+
+    host->SetSize(400, 300, Hint::None);
+    style = GetWindowLongPtrW(window, GWL_STYLE);
+    EXPECT_EQ(style & (WS_THICKFRAME | WS_MAXIMIZEBOX), WS_THICKFRAME | WS_MAXIMIZEBOX);
+    EXPECT_NE(style & WS_CLIPCHILDREN, 0);
+}
+
+TEST(Win32Host, MinimumAndMaximumLimitWhatTheWindowCanBeSizedTo) {
+    auto host = make(with([](HostOptions& o) {
+        o.Width = 1000;
+        o.Height = 700;
+    }));
+    ASSERT_TRUE(host);
+    HWND window = native(host->Window());
+    host->SetSize(900, 600, Hint::Min);
+    RECT outer = outerRect(host->Window());
+    EXPECT_EQ(outer.right - outer.left, 1000);  // the current size is not changed
+    SetWindowPos(window, nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+    outer = outerRect(host->Window());
+    EXPECT_EQ(outer.right - outer.left, 900);
+    EXPECT_EQ(outer.bottom - outer.top, 600);
+
+    host->SetSize(1100, 750, Hint::Max);
+    SetWindowPos(window, nullptr, 0, 0, 1250, 790, SWP_NOMOVE | SWP_NOZORDER);
+    outer = outerRect(host->Window());
+    EXPECT_EQ(outer.right - outer.left, 1100);
+    EXPECT_EQ(outer.bottom - outer.top, 750);
+}
+
+TEST(Win32Host, LimitWithAZeroCoordinateIsNotApplied) {
+    auto host = make(HostOptions{});
+    ASSERT_TRUE(host);
+    host->SetSize(0, 600, Hint::Min);
+    host->SetSize(1000, -1, Hint::Max);
+    SetWindowPos(native(host->Window()), nullptr, 0, 0, 1200, 300, SWP_NOMOVE | SWP_NOZORDER);
+    RECT outer = outerRect(host->Window());
+    EXPECT_EQ(outer.right - outer.left, 1200);
+    EXPECT_EQ(outer.bottom - outer.top, 300);
+}
+
+TEST(Win32Host, TitleHoldingNulBecomesEmpty) {
+    auto host = make(with([](HostOptions& o) { o.Title = "eski"; }));
+    ASSERT_TRUE(host);
+    host->SetTitle(std::string("a\0b", 3));
+    EXPECT_EQ(GetWindowTextLengthW(native(host->Window())), 0);
+}
+
+TEST(Win32Host, DispatchedTasksRunInOrderOnTheUiThreadBatchByBatch) {
+    auto host = make(HostOptions{});
+    ASSERT_TRUE(host);
+    std::vector<std::string> ran;
+    DWORD uiThread = GetCurrentThreadId();
+    std::vector<DWORD> threads;
+    std::thread other([&] {
+        for (int i = 0; i < 3; ++i) {
+            host->Dispatch([&, i] {
+                ran.push_back("task" + std::to_string(i));
+                threads.push_back(GetCurrentThreadId());
+            });
+        }
+        host->Dispatch([&] {
+            ran.push_back("outer");
+            host->Dispatch([&] {
+                ran.push_back("inner");
+                host->Terminate();
+            });
+        });
+    });
+    other.join();
+    host->Run();
+    EXPECT_EQ(ran, (std::vector<std::string>{"task0", "task1", "task2", "outer", "inner"}));
+    for (DWORD thread : threads) EXPECT_EQ(thread, uiThread);
+}
+
+TEST(Win32Host, DestroyClosesTheWindowAndEndsTheLoop) {
+    auto host = make(HostOptions{});
+    ASSERT_TRUE(host);
+    HWND window = native(host->Window());
+    host->Destroy();
+    host->Run();
+    EXPECT_FALSE(IsWindow(window));
+}
+
+TEST(Win32Host, TerminateFromAnotherThreadDoesNotEndTheLoop) {
+    auto host = make(HostOptions{});
+    ASSERT_TRUE(host);
+    std::thread([&] { host->Terminate(); }).join();
+    bool ranAfter = false;
+    host->Dispatch([&] {
+        ranAfter = true;
+        host->Terminate();
+    });
+    host->Run();
+    EXPECT_TRUE(ranAfter);
+}
+
+TEST(Win32WindowLayer, RegistersAClassOnceAndItsProcedureSeesItsWindows) {
+    win32::Win32WindowSystem windows;
+    static std::vector<std::uint32_t> seen;
+    WindowProc proc = [](WindowSystem& system, WindowHandle window, std::uint32_t message,
+                         std::uintptr_t wParam, std::intptr_t lParam) -> std::intptr_t {
+        seen.push_back(message);
+        return system.defWindowProc(window, message, wParam, lParam);
+    };
+    ASSERT_TRUE(windows.registerClass(WindowClass{"korvel-test", proc, kNoIcon})) << GetLastError();
+    EXPECT_FALSE(windows.registerClass(WindowClass{"korvel-test", proc, kNoIcon}));
+    WindowHandle window =
+        windows.createWindow("korvel-test", "deneme", ws::OverlappedWindow, 10, 10, 300, 200);
+    ASSERT_NE(window, kNoWindow) << GetLastError();
+    EXPECT_FALSE(seen.empty());
+    EXPECT_TRUE(windows.destroyWindow(window));
+    EXPECT_EQ(seen.back(), 0x0082u);  // WM_NCDESTROY
+}
+
+TEST(Win32WindowLayer, PlacementRoundTripsAndMonitorsAreFound) {
+    win32::Win32WindowSystem& windows = windowSystem();
+    WebView* host = make(HostOptions{});
+    ASSERT_TRUE(host);
+    WindowHandle window = host->Window();
+
+    yerlesim normal;
+    normal.ShowCmd = sw::ShowNormal;
+    normal.L = 120, normal.T = 80, normal.R = 920, normal.B = 680;
+    ASSERT_TRUE(windows.setWindowPlacement(window, normal));
+    yerlesim read;
+    ASSERT_TRUE(windows.getWindowPlacement(window, read));
+    EXPECT_EQ(read.ShowCmd, 1u);
+    EXPECT_EQ((std::array{read.L, read.T, read.R, read.B}), (std::array{120, 80, 920, 680}));
+
+    yerlesim maximized = normal;
+    maximized.ShowCmd = sw::Maximize;
+    ASSERT_TRUE(windows.setWindowPlacement(window, maximized));
+    ASSERT_TRUE(windows.getWindowPlacement(window, read));
+    EXPECT_EQ(read.ShowCmd, 3u);
+    EXPECT_EQ((std::array{read.L, read.T, read.R, read.B}), (std::array{120, 80, 920, 680}));
+
+    EXPECT_EQ(windows.monitorFromRect(Rect{5000, 5000, 5800, 5600}, monitorflag::DefaultToNull),
+              kNoMonitor);
+    MonitorHandle screen =
+        windows.monitorFromRect(Rect{0, 0, 500, 350}, monitorflag::DefaultToNull);
+    ASSERT_NE(screen, kNoMonitor);
+    EXPECT_EQ(windows.monitorFromWindow(window, monitorflag::DefaultToNearest), screen);
+    monitor info;
+    ASSERT_TRUE(windows.getMonitorInfo(screen, info));
+    EXPECT_EQ((std::array{info.ML, info.MT, info.MR, info.MB}),
+              (std::array{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
+}
+
+}  // namespace
+}  // namespace korvel
