@@ -39,7 +39,8 @@ export function decodeCallMessage(text) {
     return null;
   }
   if (message === null || typeof message !== 'object' || Array.isArray(message)) return null;
-  const { id = 0, method = '', params = [] } = message;
+  // a missing key, or null, leaves its field empty
+  const { id = 0, method = '', params = [] } = Object.fromEntries(Object.entries(message).filter(([, v]) => v !== null));
   if (!Number.isSafeInteger(id) || typeof method !== 'string' || !Array.isArray(params)) return null;
   return { id, method, params };
 }

@@ -20,6 +20,7 @@ export function createHost(initialStore = {}) {
     exports: [],
     closed: false,
     invalidMessages: [],
+    pageErrors: [],
   };
 }
 
@@ -48,7 +49,7 @@ function decodeArguments(binding, params) {
 }
 
 async function answer(host, bindings, message) {
-  const binding = bindings[message.method];
+  const binding = Object.hasOwn(bindings, message.method) ? bindings[message.method] : undefined;
   if (!binding) return resolveScript(String(message.id), 'null');
   try {
     const args = decodeArguments(binding, message.params);

@@ -36,6 +36,7 @@ describe('fake host', () => {
       const outcome = (p) => p.then((v) => ['ok', v], (e) => ['red', e]);
       window.external.invoke('{"id":1.5,"method":"kvSurum","params":[]}');
       window.external.invoke('düz metin');
+      window.external.invoke('{"id":null,"method":"toString"}');
       return [
         await outcome(kvVeri()),
         await outcome(kvVeri(5)),
@@ -62,6 +63,9 @@ describe('fake host', () => {
     assert.equal(host.closed, true);
     assert.deepEqual(host.exports, [{ name: 'Liste.CSV', content: 'x' }]);
     assert.deepEqual(host.invalidMessages, ['{"id":1.5,"method":"kvSurum","params":[]}', 'düz metin']);
+    // a call to no binding is answered with null, even under a name every object has
+    assert.deepEqual(host.calls[0], { method: 'toString', params: [] });
+    assert.deepEqual(host.pageErrors, []);
     await context.close();
   });
 

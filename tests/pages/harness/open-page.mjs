@@ -22,7 +22,6 @@ export async function openPage(browser, name, opts = {}) {
 
   const page = await context.newPage();
   const host = createHost(store);
-  host.pageErrors = [];
   page.on('pageerror', (error) => host.pageErrors.push(error));
   if (withHost) await installHost(page, host, functions);
   if (clock) await installPausedClock(page, clock === true ? Date.now() : clock);
