@@ -32,7 +32,8 @@ describe('a discounted label', () => {
     ({ page, host, context } = await yazdirmaAc(browser, {
       urunler: [urun({ ad: 'Peynir', fiyat: 2345.5, eski: 2932, barkod: '4006381333931' })],
     }));
-    await kaynakSec(page, 'hepsi');
+    // the source choice is an input of the screen too: its settings write must land before the tests count writes
+    await yazilani(host, 'etiket-ayar', () => kaynakSec(page, 'hepsi'));
   });
   after(() => context.close());
 
