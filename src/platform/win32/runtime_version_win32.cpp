@@ -1,26 +1,16 @@
-// The installed WebView2 runtime, asked through its loader library.
-#include <objbase.h>
-#include <windows.h>
-
+// The installed WebView2 runtime, asked through its loader library (found as the adapter finds
+// it: the ordinary library search, then the embedded image), with the version query's rules.
 #include "platform/platform.h"
-#include "platform/win32/system_message.h"
-#include "platform/win32/utf16.h"
+#include "platform/win32/webview2/webview2_runtime.h"
+#include "webview/runtime_version.h"
 
 namespace korvel {
 
 Result<std::string> installedRuntimeVersion() {
-    HMODULE loader = LoadLibraryW(L"WebView2Loader.dll");
-    if (loader == nullptr) return fail("WebView2Loader: " + win32::systemMessage(GetLastError()));
-    using Query = HRESULT(STDAPICALLTYPE*)(PCWSTR browserFolder, LPWSTR * version);
-    auto query = reinterpret_cast<Query>(reinterpret_cast<void*>(
-        GetProcAddress(loader, "GetAvailableCoreWebView2BrowserVersionString")));
-    if (query == nullptr) return fail("WebView2Loader: version query missing");
-    LPWSTR version = nullptr;
-    HRESULT hr = query(nullptr, &version);
-    if (FAILED(hr)) return fail(win32::systemMessage(static_cast<unsigned long>(hr)));
-    std::string text = win32::utf8(version);
-    CoTaskMemFree(version);
-    return text;
+    // The runtime check is the first thing a process does on its UI thread, so this also
+    // sets the thread up as a single-threaded COM apartment.
+    win32::WebView2Runtime runtime;
+    return GetInstalledVersion(runtime);
 }
 
 }  // namespace korvel
