@@ -106,7 +106,7 @@ try {
 
   const search = await searchTimes(page);
   console.log(`search redraw after the delay, median of ${search.page.length} keystrokes: ${ms(median(search.page))}` +
-    `   (slowest ${ms(Math.max(...search.page)).trim()})`);
+    `   (each: ${search.page.map((x) => Math.round(x)).join(' ')})`);
   console.log(`baseline: includes over precomputed lower-case strings:        ${ms(median(search.baseline))}`);
 
   await searchContext.close();
