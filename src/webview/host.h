@@ -1,7 +1,6 @@
 // The state of one host (`webview`), the object behind the WebView interface.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
