@@ -1,0 +1,86 @@
+#include "local/disa_kaydet.h"
+
+#include "startup/klasorler.h"
+
+namespace korvel {
+namespace {
+
+constexpr std::string_view kBosluk = " \t\n\v\f\r";
+constexpr std::string_view kYasakKarakterler = "\\/:*?\"<>|";
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+bool ayiracMi(char c) {
+    return c == '\\' || c == '/';
+}
+
+bool harfMi(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+std::string_view kirp(std::string_view metin) {
+    const auto bas = metin.find_first_not_of(kBosluk);
+    if (bas == std::string_view::npos) return {};
+    const auto son = metin.find_last_not_of(kBosluk);
+    return metin.substr(bas, son - bas + 1);
+}
+
+// The last element of a path written with either separator.
+std::string sonParca(std::string_view yol) {
+    if (yol.size() >= 2 && harfMi(yol[0]) && yol[1] == ':') yol.remove_prefix(2);
+    if (yol.empty()) return ".";
+    while (yol.size() > 1 && ayiracMi(yol.back())) yol.remove_suffix(1);
+    if (yol.size() == 1 && ayiracMi(yol[0])) return std::string(yol);
+    const auto ayirac = yol.find_last_of("\\/");
+    if (ayirac != std::string_view::npos) yol.remove_prefix(ayirac + 1);
+    return std::string(yol);
+}
+
+bool csvMi(std::string_view ad) {
+    if (ad.size() < 4) return false;
+    std::string son(ad.substr(ad.size() - 4));
+    for (char& c : son) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return son == ".csv";
+}
+
+// Windows: an Explorer window on the folder with the file selected. Elsewhere the folder opens
+// with the default handler, as the file managers there have no common way to select a file.
+void dosyayiGoster(System& s, const std::string& yol) {
+    if (s.pathStyle() == PathStyle::windows) {
+        (void)s.startProcess("explorer", {"/select,", yol});
+    } else {
+        (void)s.openAddress(parentFolder(s.pathStyle(), yol));
+    }
+}
+
+}  // namespace
+
+std::string disaAktarmaKlasoru(const System& s) {
+    return yolBirlestir(s, {belgelerKlasoru(s), "KORVEL"});
+}
+
+std::string disaAktarmaAdi(std::string_view ad) {
+    const std::string son = sonParca(kirp(ad));
+    if (son.empty() || son == "." || son.find_first_of(kYasakKarakterler) != std::string::npos) {
+        return "";
+    }
+    return son;
+}
+
+std::string disaKaydet(System& s, std::string_view ad, std::string_view icerik) {
+    const std::string dosyaAdi = disaAktarmaAdi(ad);
+    if (dosyaAdi.empty()) return "";
+    const std::string klasor = disaAktarmaKlasoru(s);
+    (void)s.createFolders(klasor);
+
+    std::string baytlar;
+    if (csvMi(dosyaAdi)) baytlar = kBom;
+    baytlar += icerik;
+    const std::string yol = yolBirlestir(s, {klasor, dosyaAdi});
+    if (!s.writeFile(yol, baytlar)) return "";
+    dosyayiGoster(s, yol);
+    return yol;
+}
+
+}  // namespace korvel

@@ -1,0 +1,31 @@
+// The local programs' data store: named documents, one file per name in the data folder. The host
+// neither parses nor checks the content; the pages store JSON text.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/result.h"
+#include "platform/system.h"
+
+namespace korvel {
+
+// The largest document accepted, in bytes (40 MiB); a document of exactly this size is accepted.
+constexpr std::size_t enBuyukBelge = 41943040;
+
+// 1 to 40 characters, each "a"-"z", "0"-"9" or "-".
+bool gecerliBelgeAdi(std::string_view ad);
+
+// The data folder joined with ad + ".json"; the error "geçersiz ad" for a name that is not valid.
+Result<std::string> veriYolu(const System& s, std::string_view ad);
+
+// The document's text; "" when the name is not valid or the file cannot be read.
+std::string veriOku(const System& s, std::string_view ad);
+
+// Stores the text as the name's document: written to ".tmp", the old document copied to ".bak",
+// then the new file renamed over the old one. True only when the new document is in place; on
+// any failure the previous document stays where it was.
+bool veriYaz(System& s, std::string_view ad, std::string_view metin);
+
+}  // namespace korvel

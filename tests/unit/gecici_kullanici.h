@@ -1,0 +1,107 @@
+// A user whose folders lie in a fresh temporary folder: the real file system and processes of
+// this platform, with the home, data, desktop and documents folders (and LOCALAPPDATA/APPDATA on
+// Windows) pointed into the temporary folder. Removed again with the fixture.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/system.h"
+
+namespace korvel {
+
+class GeciciKullanici final : public System {
+public:
+    GeciciKullanici() {
+        static char ad[] = "korvel_unit";
+        static char* argv[] = {ad, nullptr};
+        gercek_ = makeSystem(1, argv);
+        std::random_device rastgele;
+        kok_ = std::filesystem::temp_directory_path() /
+               ("korvel-unit-" + std::to_string(rastgele()) + std::to_string(rastgele()));
+        std::filesystem::create_directories(kok_);
+        const std::string ev = yol({"ev"});
+        klasorler_[UserFolder::home] = ev;
+        klasorler_[UserFolder::dataHome] = yol({"ev", ".local", "share"});
+        klasorler_[UserFolder::desktop] = yol({"ev", "Masaüstü"});
+        klasorler_[UserFolder::documents] = yol({"ev", "Belgeler"});
+        ortam_["LOCALAPPDATA"] = yol({"ev", "AppData", "Local"});
+        ortam_["APPDATA"] = yol({"ev", "AppData", "Roaming"});
+    }
+    ~GeciciKullanici() override {
+        std::error_code yoksay;
+        std::filesystem::remove_all(kok_, yoksay);
+    }
+
+    // A path under the temporary folder, in this platform's form.
+    std::string yol(std::initializer_list<std::string_view> parcalar) const {
+        std::filesystem::path p = kok_;
+        for (std::string_view parca : parcalar) p /= std::u8string(parca.begin(), parca.end());
+        const std::u8string metin = p.u8string();
+        return std::string(metin.begin(), metin.end());
+    }
+
+    PathStyle pathStyle() const override { return gercek_->pathStyle(); }
+    std::string environment(std::string_view name) const override {
+        auto bulunan = ortam_.find(std::string(name));
+        return bulunan != ortam_.end() ? bulunan->second : gercek_->environment(name);
+    }
+    void setEnvironment(std::string_view name, std::string_view value) override {
+        ortam_[std::string(name)] = std::string(value);
+    }
+    std::vector<std::string> arguments() const override { return {}; }
+    Result<std::string> executablePath() const override { return gercek_->executablePath(); }
+    std::string userFolder(UserFolder which) const override { return klasorler_.at(which); }
+    PathKind pathKind(std::string_view path) const override { return gercek_->pathKind(path); }
+    Result<std::string> readFile(std::string_view path) const override {
+        return gercek_->readFile(path);
+    }
+    Result<void> writeFile(std::string_view path, std::string_view bytes) override {
+        return gercek_->writeFile(path, bytes);
+    }
+    Result<void> createFolders(std::string_view path) override {
+        return gercek_->createFolders(path);
+    }
+    Result<void> rename(std::string_view from, std::string_view to) override {
+        return gercek_->rename(from, to);
+    }
+    Result<void> removeFile(std::string_view path) override { return gercek_->removeFile(path); }
+    Result<void> copyFile(std::string_view from, std::string_view to) override {
+        return gercek_->copyFile(from, to);
+    }
+    Result<std::vector<std::string>> listFolder(std::string_view path) const override {
+        return gercek_->listFolder(path);
+    }
+    Result<void> makeExecutable(std::string_view path) override {
+        return gercek_->makeExecutable(path);
+    }
+
+    // Processes, boxes and the taskbar are recorded, never real.
+    std::vector<std::string> baslatilanlar;
+    Result<void> startProcess(std::string_view program,
+                              const std::vector<std::string>& args) override {
+        std::string satir(program);
+        for (const std::string& a : args) satir += "|" + a;
+        baslatilanlar.push_back(satir);
+        return {};
+    }
+    Result<void> openAddress(std::string_view address) override {
+        baslatilanlar.push_back("open|" + std::string(address));
+        return {};
+    }
+    void setTaskbarIdentity(std::string_view) override {}
+    void message(std::string_view, std::string_view) override {}
+    bool question(std::string_view, std::string_view) override { return false; }
+
+private:
+    std::unique_ptr<System> gercek_;
+    std::filesystem::path kok_;
+    std::map<UserFolder, std::string> klasorler_;
+    std::map<std::string, std::string> ortam_;
+};
+
+}  // namespace korvel

@@ -1,0 +1,82 @@
+#include "local/disa_kaydet.h"
+
+#include <gtest/gtest.h>
+
+#include "gecici_kullanici.h"
+#include "platform/sim/system_sim.h"
+
+namespace korvel {
+namespace {
+
+TEST(DisaKaydet, FileNames) {
+    const struct {
+        const char* verilen;
+        const char* ad;
+    } durumlar[] = {
+        {"  Rapor.CSV \t", "Rapor.CSV"},
+        {"..\\gizli\\urunler.csv", "urunler.csv"},
+        {"../../etc/urunler.txt", "urunler.txt"},
+        {"a/b/", "b"},
+        {"C:rapor.csv", "rapor.csv"},
+        {"a:b.csv", "b.csv"},  // a drive prefix
+        {"C:\\Users\\u\\rapor.csv", "rapor.csv"},
+        {"..", ".."},
+        {"ürünler 2024.csv", "ürünler 2024.csv"},
+        {"", ""},
+        {"   ", ""},
+        {".", ""},
+        {"a/.", ""},
+        {"/", ""},
+        {"C:", ""},
+        {"rapor:1.csv", ""},
+        {"a*b", ""},
+        {"a?b", ""},
+        {"a\"b", ""},
+        {"a<b", ""},
+        {"a>b", ""},
+        {"a|b", ""},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(disaAktarmaAdi(d.verilen), d.ad) << d.verilen;
+}
+
+TEST(DisaKaydet, CsvGetsAByteOrderMarkAndTheFolderIsShown) {
+    GeciciKullanici s;
+    const std::string klasor = s.yol({"ev", "Belgeler", "KORVEL"});
+    const std::string yol = disaKaydet(s, "  ../x/Urunler.CSV ", "Barkod;Ad\n1;Çay");
+    ASSERT_EQ(yol, s.yol({"ev", "Belgeler", "KORVEL", "Urunler.CSV"}));
+    EXPECT_EQ(s.readFile(yol).value_or("?"), "\xEF\xBB\xBF" "Barkod;Ad\n1;Çay");
+    ASSERT_EQ(s.baslatilanlar.size(), 1u);
+    if (s.pathStyle() == PathStyle::windows) {
+        EXPECT_EQ(s.baslatilanlar[0], "explorer|/select,|" + yol);
+    } else {
+        EXPECT_EQ(s.baslatilanlar[0], "open|" + klasor);
+    }
+
+    const std::string metin = disaKaydet(s, "notlar.txt", "\xEF\xBB\xBFzaten");
+    EXPECT_EQ(s.readFile(metin).value_or("?"), "\xEF\xBB\xBFzaten");
+}
+
+TEST(DisaKaydet, NothingWrittenGivesEmpty) {
+    GeciciKullanici s;
+    EXPECT_EQ(disaKaydet(s, "..", "x"), "");  // names the documents folder itself
+    EXPECT_EQ(disaKaydet(s, "rapor:1.csv", "x"), "");
+    SimSystem sim(PathStyle::windows);
+    sim.folders[UserFolder::home] = "C:\\Users\\u";
+    sim.failing.insert("writeFile");
+    EXPECT_EQ(disaKaydet(sim, "a.csv", "x"), "");
+    EXPECT_TRUE(sim.callsOf("startProcess").empty());
+    EXPECT_TRUE(s.baslatilanlar.empty());
+}
+
+TEST(DisaKaydet, WindowsRevealSelectsTheFile) {
+    SimSystem s(PathStyle::windows);
+    s.folders[UserFolder::home] = "C:\\Users\\u";
+    s.failing.insert("startProcess");  // a file manager that does not start changes nothing
+    EXPECT_EQ(disaKaydet(s, "a.txt", "x"), "C:\\Users\\u\\Documents\\KORVEL\\a.txt");
+    EXPECT_EQ(s.callsOf("startProcess").at(0).args,
+              (std::vector<std::string>{"explorer", "/select,",
+                                        "C:\\Users\\u\\Documents\\KORVEL\\a.txt"}));
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,71 @@
+#include "local/veri_deposu.h"
+
+#include <gtest/gtest.h>
+
+#include "gecici_kullanici.h"
+#include "platform/sim/system_sim.h"
+#include "startup/klasorler.h"
+
+namespace korvel {
+namespace {
+
+TEST(VeriDeposu, NamesAndPaths) {
+    SimSystem s(PathStyle::windows);
+    s.env["LOCALAPPDATA"] = "C:\\Users\\u\\AppData\\Local";
+    const std::string kirk(40, 'a');
+    for (const char* ad : {"urunler", "etiket-ayar", "0", "pencere-olvin"}) {
+        EXPECT_EQ(veriYolu(s, ad).value_or("?"),
+                  "C:\\Users\\u\\AppData\\Local\\KORVEL\\Veri\\" + std::string(ad) + ".json");
+    }
+    EXPECT_TRUE(veriYolu(s, kirk).ok());
+    for (std::string ad : {std::string(), kirk + "a", std::string("Urunler"), std::string("a_b"),
+                           std::string("a.b"), std::string("../x"), std::string("ürün"),
+                           std::string("a b"), std::string("a\0b", 3)}) {
+        Result<std::string> yol = veriYolu(s, ad);
+        ASSERT_FALSE(yol.ok()) << ad;
+        EXPECT_EQ(yol.error().message, "geçersiz ad");
+        EXPECT_FALSE(veriYaz(s, ad, "[]")) << ad;
+        EXPECT_EQ(veriOku(s, ad), "");
+    }
+    EXPECT_TRUE(s.listFolder(veriKlasoru(s)).value_or({}).empty());
+}
+
+TEST(VeriDeposu, WritesReplaceTheDocumentAndKeepTheOneBefore) {
+    GeciciKullanici s;
+    EXPECT_EQ(veriOku(s, "urunler"), "");
+    ASSERT_TRUE(veriYaz(s, "urunler", "[{\"ad\":\"Çay\"}]"));
+    ASSERT_TRUE(veriYaz(s, "urunler", "[]"));
+    const std::string yol = *veriYolu(s, "urunler");
+    EXPECT_EQ(veriOku(s, "urunler"), "[]");
+    EXPECT_EQ(s.readFile(yol + ".bak").value_or("?"), "[{\"ad\":\"Çay\"}]");
+    EXPECT_EQ(s.pathKind(yol + ".tmp"), PathKind::missing);
+    ASSERT_TRUE(veriYaz(s, "urunler", ""));
+    EXPECT_EQ(veriOku(s, "urunler"), "");
+    EXPECT_EQ(s.readFile(yol + ".bak").value_or("?"), "[]");
+}
+
+TEST(VeriDeposu, SizeLimitIsFortyMebibytes) {
+    GeciciKullanici s;
+    ASSERT_TRUE(veriYaz(s, "buyuk", "eski"));
+    std::string metin(enBuyukBelge + 1, 'x');
+    EXPECT_FALSE(veriYaz(s, "buyuk", metin));
+    EXPECT_EQ(veriOku(s, "buyuk"), "eski");
+    metin.pop_back();
+    EXPECT_TRUE(veriYaz(s, "buyuk", metin));
+    EXPECT_EQ(veriOku(s, "buyuk").size(), enBuyukBelge);
+}
+
+// A write that fails at any step leaves the previous document readable where it was.
+TEST(VeriDeposu, FailedWriteKeepsThePreviousDocument) {
+    for (const char* adim : {"writeFile", "rename"}) {
+        SimSystem s(PathStyle::posix);
+        s.folders[UserFolder::dataHome] = "/ev/.local/share";
+        ASSERT_TRUE(veriYaz(s, "fiyat-ayar", "{\"a\":1}"));
+        s.failing.insert(adim);
+        EXPECT_FALSE(veriYaz(s, "fiyat-ayar", "{\"a\":2}")) << adim;
+        EXPECT_EQ(veriOku(s, "fiyat-ayar"), "{\"a\":1}") << adim;
+    }
+}
+
+}  // namespace
+}  // namespace korvel
