@@ -1,0 +1,86 @@
+#include "windows/pencere.h"
+
+#include <thread>
+
+#include "startup/baslangic.h"
+#include "startup/klasorler.h"
+#include "startup/mesaj.h"
+#include "windows/kabuk_betigi.h"
+#include "windows/pencere_islevleri.h"
+#include "windows/pencere_kromu.h"
+#include "windows/yerlesim_bellegi.h"
+
+namespace korvel {
+namespace {
+
+constexpr int kEnKucukGenislik = 900;
+constexpr int kEnKucukYukseklik = 600;
+
+void ortamiHazirla(System& s) {
+    (void)s.createFolders(veriKlasoru(s));
+    s.setEnvironment("WEBVIEW2_DEFAULT_BACKGROUND_COLOR", "FF0B1120");
+    s.setEnvironment("WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS",
+                     "--disable-features=msSmartScreenProtection "
+                     "--autoplay-policy=no-user-gesture-required");
+}
+
+}  // namespace
+
+HostOptions pencereSecenekleri(const PencereOrtami& o, const std::string& anahtar,
+                               const std::string& baslik, int genislik, int yukseklik,
+                               bool buyutulmus) {
+    HostOptions secenekler;
+    secenekler.Debug = false;
+    secenekler.ContextMenus = true;
+    secenekler.AppMode = true;
+    secenekler.DataPath = yolBirlestir(o.sistem, {veriKlasoru(o.sistem), "wv2"});
+    secenekler.AutoFocus = true;
+    secenekler.Title = baslik;
+    secenekler.Width = static_cast<unsigned>(genislik);
+    secenekler.Height = static_cast<unsigned>(yukseklik);
+    secenekler.IconId = 1;
+    secenekler.Center = true;
+    secenekler.Maximized = buyutulmus;
+    secenekler.PlacementHook = yerlesimYukle(o.sistem, o.pencereler, anahtar);
+    return secenekler;
+}
+
+void pencere(PencereOrtami o, const std::string& anahtar, const std::string& adres,
+             const std::string& baslik, int genislik, int yukseklik, bool buyutulmus,
+             const AcilisKancasi& kanca, const ArkaPlanGorevi& arkaPlan) {
+    ortamiHazirla(o.sistem);
+    std::unique_ptr<WebView> w = NewWithOptions(
+        o.pencereler, o.tarayici,
+        pencereSecenekleri(o, anahtar, baslik, genislik, yukseklik, buyutulmus));
+    if (!w) {
+        mesaj(o.sistem, "KORVEL",
+              "Program penceresi açılamadı. Microsoft Edge WebView2 çalışma zamanı gerekli:\n" +
+                  std::string(calismaZamaniAdresi));
+        return;
+    }
+    const WindowHandle tutamac = w->Window();
+    w->SetSize(kEnKucukGenislik, kEnKucukYukseklik, Hint::Min);
+    koyuBaslik(o.pencereler, tutamac);
+    simgeAta(o.sistem, o.pencereler, tutamac, anahtar);
+    pencereIslevleriniBagla(*w, o.sistem, o.pencereler, baslik);
+    if (const std::string betik = kabukBetigi(); !betik.empty()) w->Init(betik);
+    if (kanca) kanca(*w, tutamac);
+
+    {
+        std::jthread izleyici([&o, &anahtar, tutamac](std::stop_token dur) {
+            yerlesimIzle(o.sistem, o.pencereler, anahtar, tutamac, dur);
+        });
+        std::jthread arka;
+        if (arkaPlan) {
+            arka = std::jthread([&arkaPlan, &w, tutamac](std::stop_token dur) {
+                arkaPlan(*w, tutamac, dur);
+            });
+        }
+        if (!adres.empty()) w->Navigate(adres);
+        w->Run();
+        // leaving the block stops both threads and waits for them
+    }
+    w->Destroy();
+}
+
+}  // namespace korvel

@@ -1,0 +1,28 @@
+// The native chrome every window gets while it is set up: a dark title bar in the suite's colours
+// and the application's own icon.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/system.h"
+#include "platform/window_system.h"
+
+namespace korvel {
+
+// Title-bar colours as 0x00BBGGRR values: #0B1120 behind, #E6EBF5 for the text.
+constexpr std::uint32_t kBaslikZemini = 0x0020110B;
+constexpr std::uint32_t kBaslikYazisi = 0x00F5EBE6;
+
+// Dark mode and the colours above; a platform without them keeps its own look.
+void koyuBaslik(WindowSystem& pencereler, WindowHandle pencere);
+
+// The user's folder for temporary files.
+std::string geciciKlasor(const System& s);
+
+// The icon of a catalogue key, large (256) and small (32): the full shell's installed
+// simge/<key>.ico, else the embedded one written to the temporary folder as korvel-<key>.ico.
+// Without either the window keeps its class icon.
+void simgeAta(System& s, WindowSystem& pencereler, WindowHandle pencere, std::string_view anahtar);
+
+}  // namespace korvel

@@ -1,0 +1,82 @@
+#include "windows/pencere_kromu.h"
+
+#include <gtest/gtest.h>
+
+#include "gecici_kullanici.h"
+#include "platform/sim/system_sim.h"
+#include "platform/sim/window_system_sim.h"
+#include "platform/varlik.h"
+#include "startup/klasorler.h"
+
+namespace korvel {
+namespace {
+
+struct Simge : ::testing::Test {
+    GeciciKullanici s;
+    SimWindowSystem pencereler;
+    WindowHandle pencere = kNoWindow;
+    std::string gecici;
+
+    void SetUp() override {
+        gecici = s.yol({"gecici"});
+        ASSERT_TRUE(s.createFolders(gecici));
+        for (const char* ad : {"TMP", "TEMP", "XDG_RUNTIME_DIR", "TMPDIR"}) s.setEnvironment(ad, gecici);
+        pencereler.registerClass({"deneme", [](WindowSystem& w, WindowHandle h, std::uint32_t m,
+                                               std::uintptr_t wp, std::intptr_t lp) {
+                                      return w.defWindowProc(h, m, wp, lp);
+                                  }});
+        pencere = pencereler.createWindow("deneme", "", ws::OverlappedWindow, 0, 0, 800, 600);
+    }
+    std::vector<std::string> yuklenenler() const {
+        std::vector<std::string> satirlar;
+        for (const std::string& c : pencereler.calls()) {
+            if (c.rfind("loadIconFile", 0) == 0 || c.rfind("setWindowIcon", 0) == 0) {
+                satirlar.push_back(c);
+            }
+        }
+        return satirlar;
+    }
+};
+
+TEST_F(Simge, EmbeddedIconIsWrittenToTheTemporaryFolder) {
+    simgeAta(s, pencereler, pencere, "lms");
+    const std::string yol = s.yol({"gecici", "korvel-lms.ico"});
+    EXPECT_EQ(s.readFile(yol).value_or(""), varlik("simge/lms.ico"));
+    EXPECT_EQ(yuklenenler(),
+              (std::vector<std::string>{"loadIconFile " + yol + " 256", "setWindowIcon big",
+                                        "loadIconFile " + yol + " 32", "setWindowIcon small"}));
+    EXPECT_NE(pencereler.windowIcon(pencere, IconSize::Big), kNoIcon);
+}
+
+TEST_F(Simge, InstalledShellIconComesFirst) {
+    const std::string klasor = yolBirlestir(s, {kurulumKlasoru(s), "simge"});
+    ASSERT_TRUE(s.createFolders(klasor));
+    const std::string kurulu = yolBirlestir(s, {klasor, "pelta.ico"});
+    ASSERT_TRUE(s.writeFile(kurulu, varlik("simge/pelta.ico")));
+    simgeAta(s, pencereler, pencere, "pelta");
+    EXPECT_EQ(yuklenenler().at(0), "loadIconFile " + kurulu + " 256");
+    EXPECT_EQ(s.pathKind(s.yol({"gecici", "korvel-pelta.ico"})), PathKind::missing);
+}
+
+TEST_F(Simge, KeyWithoutIconKeepsTheClassIcon) {
+    simgeAta(s, pencereler, pencere, "baslatici");
+    EXPECT_TRUE(yuklenenler().empty());
+    EXPECT_EQ(pencereler.windowIcon(pencere, IconSize::Small), kNoIcon);
+}
+
+TEST(GeciciKlasor, PerPlatform) {
+    SimSystem w(PathStyle::windows);
+    w.env["TEMP"] = "C:\\Temp";
+    EXPECT_EQ(geciciKlasor(w), "C:\\Temp");
+    w.env["TMP"] = "C:\\Tmp";
+    EXPECT_EQ(geciciKlasor(w), "C:\\Tmp");
+    SimSystem p(PathStyle::posix);
+    EXPECT_EQ(geciciKlasor(p), "/tmp");
+    p.env["TMPDIR"] = "/var/tmp";
+    EXPECT_EQ(geciciKlasor(p), "/var/tmp");
+    p.env["XDG_RUNTIME_DIR"] = "/run/user/1000";
+    EXPECT_EQ(geciciKlasor(p), "/run/user/1000");
+}
+
+}  // namespace
+}  // namespace korvel
