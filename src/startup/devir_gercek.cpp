@@ -1,7 +1,9 @@
 #include "startup/devir_gercek.h"
 
+#include "local/yerel.h"
 #include "platform/platform.h"
 #include "startup/mesaj.h"
+#include "windows/pencere.h"
 
 namespace korvel {
 namespace {
@@ -14,9 +16,13 @@ Result<std::string> GercekDevir::GetInstalledVersion() {
     return installedRuntimeVersion();
 }
 
-void GercekDevir::pencere(const std::string&, const std::string& adres, const std::string& baslik,
-                          int, int, bool) {
-    mesaj(s_, baslik, "Uygulama penceresi" + std::string(hazirDegil) + "\n\n" + adres);
+void GercekDevir::pencere(const std::string& anahtar, const std::string& adres,
+                          const std::string& baslik, int genislik, int yukseklik,
+                          bool buyutulmus) {
+    std::unique_ptr<WindowSystem> pencereler = makeWindowSystem();
+    std::unique_ptr<BrowserRuntime> tarayici = makeBrowserRuntime(*pencereler);
+    korvel::pencere(PencereOrtami{s_, *pencereler, *tarayici}, anahtar, adres, baslik, genislik,
+                    yukseklik, buyutulmus);
 }
 
 void GercekDevir::baslatici() {
@@ -35,8 +41,10 @@ void GercekDevir::tekilKaldir(const uygulama& u) {
     mesaj(s_, tekilAd(u), "Kaldırma" + std::string(hazirDegil));
 }
 
-void GercekDevir::yerelPencere(const uygulama&, const std::string& ad) {
-    mesaj(s_, ad, "Program penceresi" + std::string(hazirDegil));
+void GercekDevir::yerelPencere(const uygulama& u, const std::string& ad) {
+    std::unique_ptr<WindowSystem> pencereler = makeWindowSystem();
+    std::unique_ptr<BrowserRuntime> tarayici = makeBrowserRuntime(*pencereler);
+    korvel::yerelPencere(PencereOrtami{s_, *pencereler, *tarayici}, u, ad);
 }
 
 }  // namespace korvel

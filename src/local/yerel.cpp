@@ -1,0 +1,73 @@
+#include "local/yerel.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+#include "local/disa_kaydet.h"
+#include "local/veri_deposu.h"
+#include "platform/varlik.h"
+#include "startup/ayarlar.h"
+#include "windows/tam_ekran.h"
+
+namespace korvel {
+namespace {
+
+constexpr std::string_view kKioskAnahtari = "olvin";
+constexpr auto kKioskGecikmesi = std::chrono::milliseconds(900);
+
+// Sleeps 900 ms, then switches the window to fullscreen on its own thread unless the user has
+// already done so.
+void kioskTamEkran(WindowSystem& pencereler, WebView& w, WindowHandle pencere,
+                   std::stop_token dur) {
+    std::mutex m;
+    std::condition_variable_any bekle;
+    std::unique_lock kilit(m);
+    if (bekle.wait_for(kilit, dur, kKioskGecikmesi, [] { return false; }) ||
+        dur.stop_requested()) {
+        return;
+    }
+    w.Dispatch([&pencereler, pencere] {
+        if (!tamEkranda) tamEkranDegistir(pencereler, pencere);
+    });
+}
+
+}  // namespace
+
+std::string yerelSayfa(std::string_view anahtar) {
+    std::string sayfa(varlik(anahtar == kKioskAnahtari ? "pages/olvin.html" : "pages/pelta.html"));
+    constexpr std::string_view isaret = "<!--ORTAK-->";
+    if (const auto yer = sayfa.find(isaret); yer != std::string::npos) {
+        sayfa.replace(yer, isaret.size(),
+                      "<script>" + std::string(varlik("pages/ortak.js")) + "</script>");
+    }
+    return sayfa;
+}
+
+void yerelIslevleriBagla(WebView& w, System& s) {
+    (void)w.Bind("kvVeri", [&s](std::string ad) { return veriOku(s, ad); });
+    (void)w.Bind("kvVeriYaz",
+                 [&s](std::string ad, std::string metin) { return veriYaz(s, ad, metin); });
+    (void)w.Bind("kvDisaKaydet", [&s](std::string ad, std::string icerik) {
+        return disaKaydet(s, ad, icerik);
+    });
+    (void)w.Bind("kvSurum", [] { return std::string(surum); });
+    (void)w.Bind("kvKapat", [&w] { w.Dispatch([&w] { w.Terminate(); }); });
+}
+
+void yerelPencere(PencereOrtami o, const uygulama& u, const std::string& baslik) {
+    const std::string sayfa = yerelSayfa(u.anahtar);
+    auto kanca = [&o, &sayfa](WebView& w, WindowHandle) {
+        yerelIslevleriBagla(w, o.sistem);
+        w.SetHtml(sayfa);
+    };
+    ArkaPlanGorevi kiosk;
+    if (u.anahtar == kKioskAnahtari) {
+        kiosk = [&o](WebView& w, WindowHandle pencere, std::stop_token dur) {
+            kioskTamEkran(o.pencereler, w, pencere, dur);
+        };
+    }
+    pencere(o, u.anahtar, "", baslik, 1366, 860, true, kanca, kiosk);
+}
+
+}  // namespace korvel

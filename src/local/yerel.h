@@ -1,0 +1,24 @@
+// The window of a local program: its page (the label program or the kiosk) with the shared
+// library, and the host functions of its data store.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "startup/katalog.h"
+#include "windows/pencere.h"
+
+namespace korvel {
+
+// The kiosk page for the key "olvin", the label page for any other key, with the shared library
+// in place of the first "<!--ORTAK-->".
+std::string yerelSayfa(std::string_view anahtar);
+
+// Binds kvVeri, kvVeriYaz, kvDisaKaydet, kvSurum and kvKapat, in this order.
+void yerelIslevleriBagla(WebView& w, System& s);
+
+// Opens the local program's window (1366 x 860, maximized unless a placement is restored) and
+// returns when it has closed. The kiosk switches to fullscreen by itself 900 ms after opening.
+void yerelPencere(PencereOrtami o, const uygulama& u, const std::string& baslik);
+
+}  // namespace korvel

@@ -1,0 +1,101 @@
+#include "local/yerel.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "kalici_tarayici.h"
+#include "platform/sim/system_sim.h"
+#include "platform/sim/window_system_sim.h"
+#include "platform/varlik.h"
+#include "webview/bridge.h"
+#include "windows/tam_ekran.h"
+
+namespace korvel {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Yerel : ::testing::Test {
+    SimSystem s{PathStyle::posix};
+    SimWindowSystem pencereler;
+    KaliciTarayicilar tarayici;
+    PencereOrtami ortam{s, pencereler, tarayici};
+
+    void SetUp() override {
+        s.folders[UserFolder::dataHome] = "/ev/.local/share";
+        s.folders[UserFolder::documents] = "/ev/Belgeler";
+    }
+    static void cagir(FakeBrowser& b, int id, const std::string& ad, const std::string& params) {
+        b.postMessage("{\"id\":" + std::to_string(id) + ",\"method\":\"" + ad +
+                      "\",\"params\":" + params + "}");  // from the host's own page
+    }
+    static std::string cevap(int id, nlohmann::json deger = nullptr) {
+        return answerScript(id, CallOutcome{std::move(deger), std::nullopt});
+    }
+    // Opens the local program's window and lets it stand until nothing happens for `bos`.
+    std::chrono::milliseconds ac(const char* anahtar, std::chrono::milliseconds bos) {
+        pencereler.setWaitLimit(bos);
+        const auto bas = std::chrono::steady_clock::now();
+        yerelPencere(ortam, *yerelBul(anahtar), anahtar);
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - bas);
+    }
+};
+
+TEST_F(Yerel, PageWithTheLibrary) {
+    const std::string kutuphane = "<script>" + std::string(varlik("pages/ortak.js")) + "</script>";
+    const std::string kiosk = yerelSayfa("olvin");
+    EXPECT_EQ(kiosk.find("<!--ORTAK-->"), std::string::npos);
+    EXPECT_NE(kiosk.find(kutuphane), std::string::npos);
+    EXPECT_NE(kiosk.find("<title>OLVIN"), std::string::npos);
+    for (const char* anahtar : {"pelta", "OLVIN", "olvin ", ""}) {
+        EXPECT_NE(yerelSayfa(anahtar).find("<title>PELTA</title>"), std::string::npos) << anahtar;
+    }
+    std::string pelta(varlik("pages/pelta.html"));
+    const auto yer = pelta.find("<!--ORTAK-->");
+    ASSERT_NE(yer, std::string::npos);
+    EXPECT_EQ(yerelSayfa("pelta"), pelta.replace(yer, 12, kutuphane));
+}
+
+TEST_F(Yerel, StoreFunctionsAndClosing) {
+    pencere(ortam, "pelta", "", "PELTA", 1366, 860, true, [&](WebView& w, WindowHandle) {
+        yerelIslevleriBagla(w, s);
+        w.SetHtml(yerelSayfa("pelta"));
+        FakeBrowser& b = *tarayici.last;
+        cagir(b, 1, "kvVeri", "[\"urunler\"]");
+        cagir(b, 2, "kvVeriYaz", "[\"urunler\", \"[{\\\"ad\\\":\\\"Çay\\\"}]\"]");
+        cagir(b, 3, "kvVeri", "[\"urunler\"]");
+        cagir(b, 4, "kvVeriYaz", "[\"Urunler\", \"[]\"]");
+        cagir(b, 5, "kvVeriYaz", "[\"a.b\", \"[]\"]");
+        cagir(b, 6, "kvDisaKaydet", "[\" liste.CSV \", \"a;b\"]");
+        cagir(b, 7, "kvDisaKaydet", "[\"a:b\\\\c:d\", \"x\"]");
+        cagir(b, 8, "kvSurum", "[]");
+        cagir(b, 9, "kvKapat", "[]");
+    });
+    EXPECT_FALSE(pencereler.timedOut());  // kvKapat ended the loop
+    EXPECT_EQ(tarayici.last->evals,
+              (std::vector<std::string>{cevap(1, ""), cevap(2, true),
+                                        cevap(3, "[{\"ad\":\"Çay\"}]"), cevap(4, false),
+                                        cevap(5, false), cevap(6, "/ev/Belgeler/KORVEL/liste.CSV"),
+                                        cevap(7, ""), cevap(8, "1.1.0"), cevap(9)}));
+    EXPECT_EQ(s.fileBytes("/ev/Belgeler/KORVEL/liste.CSV"), "\xEF\xBB\xBF" "a;b");
+}
+
+TEST_F(Yerel, LabelProgramStaysAsItOpened) {
+    ac("pelta", 1200ms);
+    EXPECT_FALSE(tamEkranda);
+    EXPECT_EQ(tarayici.last->navigations,
+              std::vector<std::string>{"html:" + yerelSayfa("pelta")});
+}
+
+TEST_F(Yerel, KioskGoesFullscreenByItself) {
+    const auto sure = ac("olvin", 1200ms);
+    EXPECT_TRUE(tamEkranda);
+    EXPECT_TRUE(pencereler.called("setWindowPos 0 0 1920 1080 0x224"));
+    EXPECT_GE(sure, 900ms + 1200ms);
+    tamEkranda = false;  // the window is gone
+}
+
+}  // namespace
+}  // namespace korvel
