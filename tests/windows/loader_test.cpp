@@ -1,5 +1,5 @@
 // The loader search. Tests that find the stand-in loader add its folder to the library
-// search path; the one that finds none must run first in a process (it is declared first).
+// search path.
 #include "platform/win32/webview2/loader.h"
 
 #include <windows.h>
@@ -16,6 +16,8 @@ namespace korvel::win32 {
 namespace {
 
 TEST(Loader, MissingEverywhereGivesTheCombinedError) {
+    // ctest runs every test in a process of its own; run together, other tests load the stand-in.
+    if (GetModuleHandleW(L"WebView2Loader")) GTEST_SKIP() << "a loader is already loaded";
     Result<RuntimeVersion> version = availableBrowserVersion();
     ASSERT_FALSE(version);
     const std::string& text = version.error().message;

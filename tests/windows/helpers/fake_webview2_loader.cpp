@@ -1,21 +1,24 @@
-// Test helper: a stand-in for the runtime's loader library "WebView2Loader". Its answers
-// come from environment variables so that one image serves every case:
+// Test helper: a stand-in for the runtime's loader library "WebView2Loader" with a small
+// in-process runtime behind it. Its objects are built by vtable slot number straight from the
+// documented interface tables (not from our declarations), so a test through it also shows
+// that the adapter reaches each method through the right slot. Every call the adapter makes is
+// written to a log that the test reads with FakeWebView2Log.
+//
+// Answers come from environment variables, read at every call:
 //   KORVEL_FAKE_WV2_STATUS   HRESULT of the version query (hex, default 0)
 //   KORVEL_FAKE_WV2_VERSION  version text the query gives (default "120.0.2210.91")
 //   KORVEL_FAKE_WV2_CREATE   HRESULT of starting the environment (hex, default 0x80004005)
+//   KORVEL_FAKE_WV2_FAIL     a setting name whose put fails with E_ACCESSDENIED
 #include <windows.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
-
-#include "platform/win32/webview2/webview2_api.h"
-
-using namespace korvel::wv2;
+#include <string>
 
 namespace {
 
-// Read at every call (not from the C runtime's copy taken at start), so tests can change them.
 bool variable(const wchar_t* name, wchar_t (&value)[256]) {
     DWORD length = GetEnvironmentVariableW(name, value, 256);
     return length > 0 && length < 256;
@@ -34,6 +37,192 @@ wchar_t* taskString(const wchar_t* text) {
     return copy;
 }
 
+std::wstring log;
+void record(const std::wstring& line) {
+    log += line + L"\n";
+}
+
+// ---- objects as raw vtables
+using Vtable = std::array<void*, 64>;
+struct Object {
+    const void* const* vtable;
+};
+
+HRESULT STDMETHODCALLTYPE notImplemented(void*) {
+    return E_NOTIMPL;
+}
+HRESULT STDMETHODCALLTYPE queryInterface(void* self, REFIID, void** out) {
+    *out = self;  // every object here answers every interface it is asked for
+    return S_OK;
+}
+ULONG STDMETHODCALLTYPE addRef(void*) {
+    return 1;
+}
+ULONG STDMETHODCALLTYPE release(void*) {
+    return 1;
+}
+
+template <class... Entries>
+Vtable vtable(Entries... entries) {
+    Vtable table;
+    table.fill(reinterpret_cast<void*>(&notImplemented));
+    table[0] = reinterpret_cast<void*>(&queryInterface);
+    table[1] = reinterpret_cast<void*>(&addRef);
+    table[2] = reinterpret_cast<void*>(&release);
+    ((table[entries.first] = entries.second), ...);
+    return table;
+}
+template <class F>
+std::pair<int, void*> slot(int index, F function) {
+    return {index, reinterpret_cast<void*>(function)};
+}
+
+// Calls Invoke (slot 3) of a handler the adapter gave us.
+template <class... Args>
+HRESULT invoke(void* handler, Args... args) {
+    auto function = reinterpret_cast<HRESULT(STDMETHODCALLTYPE*)(void*, Args...)>(
+        static_cast<Object*>(handler)->vtable[3]);
+    return function(handler, args...);
+}
+
+// ---- settings: ICoreWebView2Settings .. Settings6
+HRESULT put(const wchar_t* name, BOOL value) {
+    wchar_t failing[256];
+    if (variable(L"KORVEL_FAKE_WV2_FAIL", failing) && std::wcscmp(failing, name) == 0) {
+        return E_ACCESSDENIED;
+    }
+    record(std::wstring(name) + (value ? L"=1" : L"=0"));
+    return S_OK;
+}
+#define KORVEL_FAKE_PUT(name) [](void*, BOOL value) -> HRESULT { return put(name, value); }
+const Vtable settingsTable = vtable(
+    slot(10, +KORVEL_FAKE_PUT(L"statusBar")), slot(12, +KORVEL_FAKE_PUT(L"devTools")),
+    slot(14, +KORVEL_FAKE_PUT(L"contextMenus")), slot(18, +KORVEL_FAKE_PUT(L"zoomControl")),
+    slot(24, +KORVEL_FAKE_PUT(L"acceleratorKeys")), slot(32, +KORVEL_FAKE_PUT(L"swipeNavigation")));
+Object settings{settingsTable.data()};
+
+// ---- event arguments
+struct MessageArgs {
+    const void* const* vtable;
+    const wchar_t* text;
+    const wchar_t* source;
+};
+const Vtable messageArgsTable = vtable(slot(
+                                           3,
+                                           +[](MessageArgs* self, LPWSTR* out) -> HRESULT {
+                                               *out = taskString(self->source);
+                                               return S_OK;
+                                           }),
+                                       slot(
+                                           5, +[](MessageArgs* self, LPWSTR* out) -> HRESULT {
+                                               *out = nullptr;
+                                               if (!self->text) return E_INVALIDARG;
+                                               *out = taskString(self->text);
+                                               return S_OK;
+                                           }));
+
+struct PermissionArgs {
+    const void* const* vtable;
+    int kind;
+    int state;
+};
+const Vtable permissionArgsTable = vtable(slot(
+                                              4,
+                                              +[](PermissionArgs* self, int* kind) -> HRESULT {
+                                                  *kind = self->kind;
+                                                  return S_OK;
+                                              }),
+                                          slot(
+                                              7, +[](PermissionArgs* self, int state) -> HRESULT {
+                                                  self->state = state;
+                                                  return S_OK;
+                                              }));
+
+// ---- the web view: ICoreWebView2
+void* messageHandler = nullptr;
+void* permissionHandler = nullptr;
+HRESULT text(const wchar_t* what, LPCWSTR value) {
+    record(std::wstring(what) + L" " + value);
+    return S_OK;
+}
+const Vtable webviewTable =
+    vtable(slot(
+               3,
+               +[](void*, void** out) -> HRESULT {
+                   *out = &settings;
+                   return S_OK;
+               }),
+           slot(
+               5, +[](void*, LPCWSTR uri) { return text(L"navigate", uri); }),
+           slot(
+               6, +[](void*, LPCWSTR html) { return text(L"html", html); }),
+           slot(
+               23,
+               +[](void*, void* handler, void*) -> HRESULT {
+                   permissionHandler = handler;
+                   return S_OK;
+               }),
+           slot(
+               27, +[](void*, LPCWSTR script, void*) { return text(L"script", script); }),
+           slot(
+               29, +[](void*, LPCWSTR script, void*) { return text(L"eval", script); }),
+           slot(
+               34, +[](void*, void* handler, void*) -> HRESULT {
+                   messageHandler = handler;
+                   return S_OK;
+               }));
+Object webview{webviewTable.data()};
+
+// ---- the controller: ICoreWebView2Controller
+const Vtable controllerTable = vtable(
+    slot(
+        6,
+        +[](void*, RECT bounds) -> HRESULT {
+            record(L"bounds " + std::to_wstring(bounds.left) + L" " + std::to_wstring(bounds.top) +
+                   L" " + std::to_wstring(bounds.right) + L" " + std::to_wstring(bounds.bottom));
+            return S_OK;
+        }),
+    slot(
+        12,
+        +[](void*, int reason) -> HRESULT {
+            record(L"focus " + std::to_wstring(reason));
+            return S_OK;
+        }),
+    slot(
+        23,
+        +[](void*) -> HRESULT {
+            record(L"moved");
+            return S_OK;
+        }),
+    slot(
+        25, +[](void*, void** out) -> HRESULT {
+            *out = &webview;
+            return S_OK;
+        }));
+Object controller{controllerTable.data()};
+
+// Completions arrive later, on the thread's message loop, as the runtime's do.
+void* pendingHandler = nullptr;
+void* pendingResult = nullptr;
+void CALLBACK complete(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    invoke(pendingHandler, S_OK, pendingResult);
+}
+void later(void* handler, void* result) {
+    pendingHandler = handler;
+    pendingResult = result;
+    SetTimer(nullptr, 0, 0, complete);
+}
+
+// ---- the environment: ICoreWebView2Environment
+const Vtable environmentTable = vtable(slot(
+    3, +[](void*, HWND, void* handler) -> HRESULT {
+        record(L"controller");
+        later(handler, &controller);
+        return S_OK;
+    }));
+Object environment{environmentTable.data()};
+
 }  // namespace
 
 extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE
@@ -45,7 +234,34 @@ extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE
     return statusFrom(L"KORVEL_FAKE_WV2_STATUS", S_OK);
 }
 
-extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE CreateCoreWebView2EnvironmentWithOptions(
-    LPCWSTR, LPCWSTR, IUnknown*, ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler*) {
-    return statusFrom(L"KORVEL_FAKE_WV2_CREATE", E_FAIL);
+extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE
+    CreateCoreWebView2EnvironmentWithOptions(LPCWSTR, LPCWSTR dataFolder, IUnknown*,
+                                             void* handler) {
+    HRESULT status = statusFrom(L"KORVEL_FAKE_WV2_CREATE", E_FAIL);
+    if (status != S_OK) return status;
+    record(std::wstring(L"data ") + (dataFolder ? dataFolder : L"(none)"));
+    later(handler, &environment);
+    return S_OK;
+}
+
+// ---- for the tests
+extern "C" __declspec(dllexport) const wchar_t* FakeWebView2Log() {
+    return log.c_str();
+}
+extern "C" __declspec(dllexport) void FakeWebView2ClearLog() {
+    log.clear();
+}
+
+// A web message from the page; `text` null stands for a message that is not a string.
+extern "C" __declspec(dllexport) void FakeWebView2PostMessage(const wchar_t* text,
+                                                              const wchar_t* source) {
+    MessageArgs args{messageArgsTable.data(), text, source};
+    invoke(messageHandler, static_cast<void*>(&webview), static_cast<void*>(&args));
+}
+
+// A permission request; gives the state the adapter answered.
+extern "C" __declspec(dllexport) int FakeWebView2RequestPermission(int kind) {
+    PermissionArgs args{permissionArgsTable.data(), kind, -1};
+    invoke(permissionHandler, static_cast<void*>(&webview), static_cast<void*>(&args));
+    return args.state;
 }

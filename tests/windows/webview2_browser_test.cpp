@@ -1,0 +1,144 @@
+// The WebView2 adapter on a real window against the stand-in runtime of
+// helpers/fake_webview2_loader.cpp, found by the ordinary library search.
+#include "platform/win32/webview2/webview2_browser.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "platform/win32/utf16.h"
+#include "test_paths.h"
+
+namespace korvel::win32 {
+namespace {
+
+template <class Function>
+void exported(HMODULE module, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+    ASSERT_NE(function, nullptr) << name;
+}
+
+class WebView2BrowserTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetDllDirectoryW((test::executableFolder() / "fake-loader").wstring().c_str());
+        SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_CREATE", L"0");
+        HMODULE fake = LoadLibraryW(L"WebView2Loader");
+        ASSERT_NE(fake, nullptr);
+        exported(fake, "FakeWebView2Log", log);
+        exported(fake, "FakeWebView2ClearLog", clearLog);
+        exported(fake, "FakeWebView2PostMessage", postMessage);
+        exported(fake, "FakeWebView2RequestPermission", requestPermission);
+        clearLog();
+        window = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 500, 400, nullptr,
+                                 nullptr, nullptr, nullptr);
+        ASSERT_NE(window, nullptr);
+    }
+    void TearDown() override {
+        SetDllDirectoryW(nullptr);
+        SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_CREATE", nullptr);
+        SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_FAIL", nullptr);
+    }
+
+    BrowserOptions options(std::string dataPath) {
+        return BrowserOptions{std::move(dataPath),
+                              [this](std::string_view text, std::string_view source) {
+                                  messages.emplace_back(text, source);
+                              },
+                              {{permission::KindClipboardRead, permission::StateAllow}}};
+    }
+    WindowHandle handle() const {
+        return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(window));
+    }
+    std::string calls() { return utf8(log()); }
+
+    HWND window = nullptr;
+    std::vector<std::pair<std::string, std::string>> messages;
+    const wchar_t* (*log)() = nullptr;
+    void (*clearLog)() = nullptr;
+    void (*postMessage)(const wchar_t*, const wchar_t*) = nullptr;
+    int (*requestPermission)(int) = nullptr;
+};
+
+TEST_F(WebView2BrowserTest, EmbedsAndServesTheHost) {
+    WebView2Browser browser(options("C:\\veri\\wv2"));
+    browser.Focus();  // before ready: given once the control is ready
+    browser.Resize();
+    ASSERT_TRUE(browser.NotifyParentWindowPositionChanged());
+    EXPECT_EQ(calls(), "");
+
+    ASSERT_TRUE(browser.Embed(handle()));
+    EXPECT_EQ(calls(),
+              "data C:\\veri\\wv2\ncontroller\nfocus 0\n"
+              "script window.external={invoke:s=>window.chrome.webview.postMessage(s)}\n");
+
+    clearLog();
+    browser.Resize();
+    RECT client{};
+    GetClientRect(window, &client);
+    browser.Focus();
+    ASSERT_TRUE(browser.NotifyParentWindowPositionChanged());
+    browser.Init("init()");
+    browser.Navigate("https://lms.korvel.com.tr/");
+    browser.NavigateToString("<p>ş</p>");
+    browser.Eval("x()");
+    browser.Navigate(std::string("a\0b", 3));  // a text holding NUL is not passed on
+    EXPECT_EQ(calls(), "bounds 0 0 " + std::to_string(client.right) + " " +
+                           std::to_string(client.bottom) +
+                           "\nfocus 0\nmoved\nscript init()\n"
+                           "navigate https://lms.korvel.com.tr/\nhtml <p>ş</p>\neval x()\n");
+
+    postMessage(L"{\"id\":1}", L"https://lms.korvel.com.tr/ders");
+    postMessage(nullptr, L"about:blank");  // not a string
+    EXPECT_EQ(messages,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"{\"id\":1}", "https://lms.korvel.com.tr/ders"}, {"", "about:blank"}}));
+
+    EXPECT_EQ(requestPermission(permission::KindClipboardRead), permission::StateAllow);
+    EXPECT_EQ(requestPermission(permission::KindCamera), permission::StateDefault);
+    EXPECT_EQ(requestPermission(permission::KindNotifications), permission::StateDefault);
+}
+
+TEST_F(WebView2BrowserTest, SettingsReachEveryVersionOfTheSettingsObject) {
+    WebView2Browser browser(options("C:\\veri\\wv2"));
+    ASSERT_TRUE(browser.Embed(handle()));
+    clearLog();
+    Result<ControlSettings*> settings = browser.Settings();
+    ASSERT_TRUE(settings) << settings.error().message;
+    ControlSettings& s = **settings;
+    EXPECT_TRUE(s.setDefaultContextMenusEnabled(true));
+    EXPECT_TRUE(s.setDevToolsEnabled(false));
+    EXPECT_TRUE(s.setStatusBarEnabled(false));
+    EXPECT_TRUE(s.setZoomControlEnabled(false));
+    EXPECT_TRUE(s.setBrowserAcceleratorKeysEnabled(false));
+    EXPECT_TRUE(s.setSwipeNavigationEnabled(false));
+    EXPECT_EQ(calls(),
+              "contextMenus=1\ndevTools=0\nstatusBar=0\nzoomControl=0\n"
+              "acceleratorKeys=0\nswipeNavigation=0\n");
+
+    SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_FAIL", L"devTools");
+    Result<void> refused = s.setDevToolsEnabled(true);
+    ASSERT_FALSE(refused);
+    EXPECT_FALSE(refused.error().message.empty());
+}
+
+TEST_F(WebView2BrowserTest, DefaultDataFolderIsAppDataAndTheProgramName) {
+    SetEnvironmentVariableW(L"AppData", L"C:\\users\\u\\AppData\\Roaming");
+    WebView2Browser browser(options(""));
+    ASSERT_TRUE(browser.Embed(handle()));
+    EXPECT_EQ(calls().substr(0, calls().find('\n')),
+              "data C:\\users\\u\\AppData\\Roaming\\korvel_win32_test.exe");
+}
+
+TEST_F(WebView2BrowserTest, RefusedEnvironmentStartFailsTheEmbed) {
+    SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_CREATE", L"80070005");
+    WebView2Browser browser(options("C:\\veri\\wv2"));
+    EXPECT_FALSE(browser.Embed(handle()));
+    EXPECT_EQ(calls(), "");
+}
+
+}  // namespace
+}  // namespace korvel::win32
