@@ -1,0 +1,96 @@
+# The local programs in real windows. PELTA: a product added through the page lands in the shared
+# product list, the window's placement is remembered, closing the window ends the process. OLVIN:
+# the window goes fullscreen by itself and F10 reaches the page, which opens its PIN pad.
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+fresh_user
+data="$HOME/.local/share/KORVEL/Veri"
+
+# An edition whose program file lies in its install folder counts as installed: no question.
+mark_installed() {
+  mkdir -p "$HOME/.local/share/Programs/KORVEL-$1"
+  touch "$HOME/.local/share/Programs/KORVEL-$1/$2"
+}
+
+# brightness GEOMETRY: mean brightness (0..1) of a screen area such as 200x60+540+180.
+brightness() {
+  import -window root -crop "$1" +repage "$HOME/area.png"
+  convert "$HOME/area.png" -format '%[fx:mean]' info:
+}
+above() { awk -v v="$(brightness "$1")" -v m="$2" 'BEGIN { exit !(v > m) }'; }
+below() { awk -v v="$(brightness "$1")" -v m="$2" 'BEGIN { exit !(v < m) }'; }
+
+# until SECONDS COMMAND…: retries the command every 0.2 s.
+until_ok() {
+  local seconds=$1; shift
+  for _ in $(seq $((seconds * 5))); do "$@" && return 0; sleep 0.2; done
+  return 1
+}
+
+# ends PID: the process is gone within 10 s.
+ends() {
+  until_ok 10 eval "! kill -0 $1 2>/dev/null" && wait "$1"
+}
+
+# keys go through the X server's test extension: the window manager and GTK treat them as typed
+type_keys() { xdotool windowactivate --sync "$1" 2>/dev/null || true; shift; xdotool "$@"; }
+
+fullscreen() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  [ "$X" = 0 ] && [ "$Y" = 0 ] && [ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 800 ]
+}
+
+# ---- PELTA
+mark_installed pelta PELTA.exe
+"$KORVEL_BUILD/korvel-pelta" 2>"$HOME/pelta.log" &
+pelta=$!
+window=$(wait_window '^PELTA$') || { cat "$HOME/pelta.log" >&2; fail "no PELTA window"; }
+# the page has painted when its purple "Yeni ürün" button shows (top right, window maximized)
+until_ok 60 above 120x24+1110+38 0.35 || { shot pelta-bos; fail "the label page did not paint"; }
+
+type_keys "$window" mousemove --sync 300 50 click 1
+type_keys "$window" key ctrl+n
+sleep 1
+xdotool type --delay 20 8690000000017
+xdotool key Tab Tab
+xdotool type --delay 20 "Cay 500 g"
+xdotool key Tab
+xdotool type --delay 20 "42,50"
+xdotool key Return
+until_ok 15 grep -qs '"barkod":"8690000000017"' "$data/urunler.json" ||
+  { shot pelta-urun; fail "the product did not reach urunler.json"; }
+grep -q '"ad":"Cay 500 g","fiyat":42.5' "$data/urunler.json" || fail "product record: $(cat "$data/urunler.json")"
+shot pelta-urun-eklendi
+
+until_ok 10 test -s "$data/pencere-pelta.json" || fail "no placement file"
+grep -Eq '^\[3,-?[0-9]+,-?[0-9]+,-?[0-9]+,-?[0-9]+\]$' "$data/pencere-pelta.json" ||
+  fail "placement: $(cat "$data/pencere-pelta.json")"
+
+type_keys "$window" key alt+F4
+ends "$pelta" || { kill "$pelta"; fail "PELTA did not end after its window closed"; }
+
+# ---- OLVIN
+mark_installed olvin OLVIN.exe
+"$KORVEL_BUILD/korvel-olvin" 2>"$HOME/olvin.log" &
+olvin=$!
+window=$(wait_window '^OLVIN Kiosk$') || { cat "$HOME/olvin.log" >&2; fail "no OLVIN window"; }
+until_ok 30 fullscreen "$window" || fail "the kiosk did not go fullscreen"
+# painted: the middle of the screen is the kiosk's dark background, not the control's grey
+pin_area=200x60+540+180
+until_ok 60 below $pin_area 0.15 || { shot olvin-bos; fail "the kiosk page did not paint"; }
+sleep 1
+shot olvin-tam-ekran
+
+type_keys "$window" mousemove --sync 640 700 click 1
+opened=""
+for _ in 1 2 3 4 5; do
+  type_keys "$window" key F10
+  if until_ok 4 above $pin_area 0.18; then opened=yes; break; fi
+done
+shot olvin-pin
+[ -n "$opened" ] || fail "F10 did not open the PIN pad"
+
+type_keys "$window" key Escape
+type_keys "$window" key alt+F4
+ends "$olvin" || { kill "$olvin"; fail "OLVIN did not end after its window closed"; }
+echo "ok"
