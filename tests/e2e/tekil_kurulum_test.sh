@@ -19,8 +19,8 @@ shot tekil-kurulum-hayir
 # the edition's taskbar identity is the class of its window
 xprop -id "$window" WM_CLASS | grep -q '"KORVEL.lms", "KORVEL.lms"' || fail "$(xprop -id "$window" WM_CLASS)"
 
-# close whatever the window operation showed and let the process end
-press "$window" Escape
+# close the application's window as a user does and let the process end
+press "$window" alt+F4
 deadline=$((SECONDS + 30))
 while [ $SECONDS -lt $deadline ] && kill -0 "$program" 2>/dev/null; do sleep 0.1; done
 if kill -0 "$program" 2>/dev/null; then
