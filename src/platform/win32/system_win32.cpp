@@ -2,6 +2,7 @@
 // shell32 taskbar identity and command line.
 #include <windows.h>
 // after windows.h
+#include <objbase.h>
 #include <shellapi.h>
 
 #include <filesystem>
@@ -222,6 +223,8 @@ public:
 }  // namespace
 
 std::unique_ptr<System> makeSystem(int, char**) {
+    // The initial thread is the UI thread: a single-threaded COM apartment before anything else.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     return std::make_unique<Win32System>();
 }
 
