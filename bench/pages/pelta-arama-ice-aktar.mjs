@@ -11,7 +11,8 @@
 import { openPage, startBrowser } from '../../tests/pages/harness/index.mjs';
 
 const count = Number(process.argv[2] ?? 100000);
-const QUERY = 'beyaz peynir tam yağ';
+// every prefix of the query matches more than 600 products, so every keystroke draws the full table
+const QUERY = 'beyaz yağlı peynir 1';
 
 const WORDS = ['Beyaz', 'peynir', 'tam', 'yağlı', 'süzme', 'Çay', 'İçim', 'makarna', 'şeker', 'zeytin', 'ayran', 'kaşar'];
 const CATEGORIES = ['Süt ürünleri', 'İçecek', 'Temel gıda', 'Kahvaltılık', 'Şarküteri', 'Temizlik'];
