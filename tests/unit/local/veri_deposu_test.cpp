@@ -55,16 +55,32 @@ TEST(VeriDeposu, SizeLimitIsFortyMebibytes) {
     EXPECT_EQ(veriOku(s, "buyuk").size(), enBuyukBelge);
 }
 
+// A system on which only the last step, the rename over the document, fails.
+struct SonAdimBasarisiz : SimSystem {
+    SonAdimBasarisiz() : SimSystem(PathStyle::posix) {}
+    Result<void> rename(std::string_view from, std::string_view to) override {
+        if (to.ends_with(".json")) return fail("rename refused");
+        return SimSystem::rename(from, to);
+    }
+};
+
 // A write that fails at any step leaves the previous document readable where it was.
 TEST(VeriDeposu, FailedWriteKeepsThePreviousDocument) {
-    for (const char* adim : {"writeFile", "rename"}) {
+    {
         SimSystem s(PathStyle::posix);
         s.folders[UserFolder::dataHome] = "/ev/.local/share";
         ASSERT_TRUE(veriYaz(s, "fiyat-ayar", "{\"a\":1}"));
-        s.failing.insert(adim);
-        EXPECT_FALSE(veriYaz(s, "fiyat-ayar", "{\"a\":2}")) << adim;
-        EXPECT_EQ(veriOku(s, "fiyat-ayar"), "{\"a\":1}") << adim;
+        s.failing.insert("writeFile");
+        EXPECT_FALSE(veriYaz(s, "fiyat-ayar", "{\"a\":2}"));
+        EXPECT_EQ(veriOku(s, "fiyat-ayar"), "{\"a\":1}");
     }
+    SonAdimBasarisiz s;
+    s.folders[UserFolder::dataHome] = "/ev/.local/share";
+    const std::string yol = *veriYolu(s, "fiyat-ayar");
+    s.addFile(yol, "{\"a\":1}");
+    EXPECT_FALSE(veriYaz(s, "fiyat-ayar", "{\"a\":2}"));
+    EXPECT_EQ(veriOku(s, "fiyat-ayar"), "{\"a\":1}");
+    EXPECT_EQ(s.fileBytes(yol + ".tmp"), "{\"a\":2}");  // the new text is not lost either
 }
 
 }  // namespace
