@@ -4,6 +4,7 @@
 
 #include "gecici_kullanici.h"
 #include "platform/sim/system_sim.h"
+#include "startup/klasorler.h"
 
 namespace korvel {
 namespace {
@@ -41,9 +42,12 @@ TEST(DisaKaydet, FileNames) {
 
 TEST(DisaKaydet, CsvGetsAByteOrderMarkAndTheFolderIsShown) {
     GeciciKullanici s;
-    const std::string klasor = s.yol({"ev", "Belgeler", "KORVEL"});
+    // Windows: the profile's Documents; elsewhere the documents folder the user has set
+    const std::string klasor =
+        s.yol({"ev", s.pathStyle() == PathStyle::windows ? "Documents" : "Belgeler", "KORVEL"});
+    EXPECT_EQ(disaAktarmaKlasoru(s), klasor);
     const std::string yol = disaKaydet(s, "  ../x/Urunler.CSV ", "Barkod;Ad\n1;Çay");
-    ASSERT_EQ(yol, s.yol({"ev", "Belgeler", "KORVEL", "Urunler.CSV"}));
+    ASSERT_EQ(yol, yolBirlestir(s, {klasor, "Urunler.CSV"}));
     EXPECT_EQ(s.readFile(yol).value_or("?"), "\xEF\xBB\xBF" "Barkod;Ad\n1;Çay");
     ASSERT_EQ(s.baslatilanlar.size(), 1u);
     if (s.pathStyle() == PathStyle::windows) {
