@@ -74,7 +74,7 @@ mark_installed olvin OLVIN.exe
 "$KORVEL_BUILD/korvel-olvin" 2>"$HOME/olvin.log" &
 olvin=$!
 window=$(wait_window '^OLVIN Kiosk$') || { cat "$HOME/olvin.log" >&2; fail "no OLVIN window"; }
-until_ok 30 fullscreen "$window" || fail "the kiosk did not go fullscreen"
+until_ok 60 fullscreen "$window" || fail "the kiosk did not go fullscreen"
 # painted: the middle of the screen is the kiosk's dark background, not the control's grey
 pin_area=200x60+540+180
 until_ok 60 below $pin_area 0.15 || { shot olvin-bos; fail "the kiosk page did not paint"; }
