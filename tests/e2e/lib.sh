@@ -10,7 +10,7 @@ fresh_user() {
   export HOME
   unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_STATE_HOME
   export LC_ALL=C.UTF-8 LANGUAGE=C
-  trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$HOME"' EXIT
+  trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT
 }
 
 # wait_window REGEX [SECONDS]: prints the id of the first visible window whose title matches.
