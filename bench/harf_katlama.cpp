@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "startup/harf.h"
+#include "domain/harf.h"
 
 namespace {
 

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no display\n");
         return 1;
     }
-    std::unique_ptr<WindowSystem> windows = makeWindowSystem();
+    std::unique_ptr<WindowSystem> windows = makeWindowSystem("korvel");
     std::unique_ptr<BrowserRuntime> runtime = makeBrowserRuntime(*windows);
     HostOptions options;
     options.Title = "KORVEL bench";

@@ -2,7 +2,7 @@
 # executables share the compiled libraries and differ only in this unit.
 function(korvel_ayar_birimi name key out_var)
     set(path ${CMAKE_BINARY_DIR}/generated/ayarlar/${name}.cpp)
-    set(content "/* generated build settings of ${name} */\n#include \"startup/ayarlar.h\"\n\n")
+    set(content "/* generated build settings of ${name} */\n#include \"domain/ayarlar.h\"\n\n")
     string(APPEND content "namespace korvel {\n")
     string(APPEND content "const std::string_view tekilAnahtar = \"${key}\";\n")
     string(APPEND content "const std::string_view surum = \"${KORVEL_SURUM}\";\n")

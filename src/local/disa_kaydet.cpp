@@ -1,6 +1,6 @@
 #include "local/disa_kaydet.h"
 
-#include "startup/klasorler.h"
+#include "domain/klasorler.h"
 
 namespace korvel {
 namespace {

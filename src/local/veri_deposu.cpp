@@ -1,6 +1,6 @@
 #include "local/veri_deposu.h"
 
-#include "startup/klasorler.h"
+#include "domain/klasorler.h"
 
 namespace korvel {
 

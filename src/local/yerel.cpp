@@ -4,10 +4,10 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "domain/ayarlar.h"
 #include "local/disa_kaydet.h"
 #include "local/veri_deposu.h"
 #include "platform/varlik.h"
-#include "startup/ayarlar.h"
 #include "windows/tam_ekran.h"
 
 namespace korvel {

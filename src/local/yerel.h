@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "startup/katalog.h"
+#include "domain/katalog.h"
 #include "windows/pencere.h"
 
 namespace korvel {

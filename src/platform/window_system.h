@@ -222,7 +222,8 @@ public:
 };
 
 // The window system of this build (gtk/ on Linux, win32/ on Windows). Linux: after makeSystem,
-// which initialises the toolkit.
-std::unique_ptr<WindowSystem> makeWindowSystem();
+// which initialises the toolkit. `iconName` names the executable's own icon (simge/<iconName>):
+// the Linux build loads it from the embedded pictures, the Windows build from the resources.
+std::unique_ptr<WindowSystem> makeWindowSystem(std::string_view iconName);
 
 }  // namespace korvel

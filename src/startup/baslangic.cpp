@@ -1,9 +1,9 @@
 #include "startup/baslangic.h"
 
-#include "startup/harf.h"
-#include "startup/katalog.h"
-#include "startup/klasorler.h"
-#include "startup/mesaj.h"
+#include "domain/harf.h"
+#include "domain/katalog.h"
+#include "domain/klasorler.h"
+#include "domain/mesaj.h"
 
 namespace korvel {
 namespace {

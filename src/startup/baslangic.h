@@ -11,10 +11,6 @@
 
 namespace korvel {
 
-// Public download page of the browser runtime named and opened when the runtime is missing.
-inline constexpr std::string_view calismaZamaniAdresi =
-    "https://go.microsoft.com/fwlink/p/?LinkId=2124703";
-
 // The whole start-up for the given command-line arguments (those after the program name).
 void baslat(System& s, Devir& d, std::string_view tekilAnahtar,
             const std::vector<std::string>& args);

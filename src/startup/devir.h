@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "domain/katalog.h"
 #include "platform/result.h"
-#include "startup/katalog.h"
 
 namespace korvel {
 

@@ -1,8 +1,9 @@
 #include "startup/devir_gercek.h"
 
+#include "domain/ayarlar.h"
+#include "domain/mesaj.h"
 #include "local/yerel.h"
 #include "platform/platform.h"
-#include "startup/mesaj.h"
 #include "windows/pencere.h"
 
 namespace korvel {
@@ -19,7 +20,7 @@ Result<std::string> GercekDevir::GetInstalledVersion() {
 void GercekDevir::pencere(const std::string& anahtar, const std::string& adres,
                           const std::string& baslik, int genislik, int yukseklik,
                           bool buyutulmus) {
-    std::unique_ptr<WindowSystem> pencereler = makeWindowSystem();
+    std::unique_ptr<WindowSystem> pencereler = makeWindowSystem(simgeAdi());
     std::unique_ptr<BrowserRuntime> tarayici = makeBrowserRuntime(*pencereler);
     korvel::pencere(PencereOrtami{s_, *pencereler, *tarayici}, anahtar, adres, baslik, genislik,
                     yukseklik, buyutulmus);
@@ -42,7 +43,7 @@ void GercekDevir::tekilKaldir(const uygulama& u) {
 }
 
 void GercekDevir::yerelPencere(const uygulama& u, const std::string& ad) {
-    std::unique_ptr<WindowSystem> pencereler = makeWindowSystem();
+    std::unique_ptr<WindowSystem> pencereler = makeWindowSystem(simgeAdi());
     std::unique_ptr<BrowserRuntime> tarayici = makeBrowserRuntime(*pencereler);
     korvel::yerelPencere(PencereOrtami{s_, *pencereler, *tarayici}, u, ad);
 }

@@ -1,6 +1,6 @@
 // The process entry: the platform first, then the start-up decides what this process does.
+#include "domain/ayarlar.h"
 #include "platform/platform.h"
-#include "startup/ayarlar.h"
 #include "startup/baslangic.h"
 #include "startup/devir_gercek.h"
 

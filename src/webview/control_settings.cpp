@@ -1,7 +1,7 @@
 #include "webview/control_settings.h"
 
 #include "platform/host_log.h"
-#include "webview/runtime_version.h"
+#include "platform/runtime_version.h"
 
 namespace korvel {
 

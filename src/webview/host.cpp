@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/host_log.h"
-#include "startup/ayarlar.h"
 #include "webview/control_settings.h"
 #include "webview/sender.h"
 #include "webview/window_registry.h"
@@ -44,6 +43,7 @@ std::unique_ptr<WebView> NewWithOptions(WindowSystem& windows, BrowserRuntime& r
 }
 
 bool webview::CreateWithOptions(const HostOptions& options) {
+    trustedDomain_ = options.TrustedDomain;
     const IconHandle icon = windows_.loadResourceIcon(options.IconId);
     (void)windows_.registerClass(WindowClass{kClassName, &webview::wndproc, icon});
 
@@ -202,7 +202,7 @@ Result<void> webview::BindFunction(const std::string& name, BoundFunction functi
 }
 
 void webview::msgcb(std::string_view text, std::string_view source) {
-    if (!isTrustedSender(source, alanAdi, hostPageShown_)) {
+    if (!isTrustedSender(source, trustedDomain_, hostPageShown_)) {
         logLine("invalid RPC message: sender not allowed: " + std::string(source));
         return;
     }

@@ -52,6 +52,8 @@ private:
     std::mutex m;
     std::map<std::string, BoundFunction> bindings;
     std::vector<std::function<void()>> dispatchq;
+    // Whose pages besides the host's own may call host functions (HostOptions::TrustedDomain).
+    std::string trustedDomain_;
     // The current page was set with SetHtml (and not replaced by Navigate since).
     bool hostPageShown_ = false;
 };

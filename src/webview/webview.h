@@ -21,6 +21,9 @@ struct HostOptions {
     bool AppMode = true;       // no status bar, zoom control, accelerator keys, swipe navigation
     std::string DataPath;      // the control's user-data folder; empty: the runtime's default
     bool AutoFocus = true;     // focus the control whenever the window is activated
+    // The suite's domain: its https pages (sub-domains too) may call host functions, as may the
+    // page set with SetHtml. Empty: only the latter.
+    std::string TrustedDomain;
     std::string Title;
     unsigned Width = 0;   // outer width; 0 means 640
     unsigned Height = 0;  // outer height; 0 means 480

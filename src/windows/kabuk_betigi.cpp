@@ -1,7 +1,7 @@
 #include "windows/kabuk_betigi.h"
 
+#include "domain/ayarlar.h"
 #include "platform/varlik.h"
-#include "startup/ayarlar.h"
 
 namespace korvel {
 

@@ -2,9 +2,9 @@
 
 #include <thread>
 
-#include "startup/baslangic.h"
-#include "startup/klasorler.h"
-#include "startup/mesaj.h"
+#include "domain/ayarlar.h"
+#include "domain/klasorler.h"
+#include "domain/mesaj.h"
 #include "windows/kabuk_betigi.h"
 #include "windows/pencere_islevleri.h"
 #include "windows/pencere_kromu.h"
@@ -35,6 +35,7 @@ HostOptions pencereSecenekleri(const PencereOrtami& o, const std::string& anahta
     secenekler.AppMode = true;
     secenekler.DataPath = yolBirlestir(o.sistem, {veriKlasoru(o.sistem), "wv2"});
     secenekler.AutoFocus = true;
+    secenekler.TrustedDomain = std::string(alanAdi);
     secenekler.Title = baslik;
     secenekler.Width = static_cast<unsigned>(genislik);
     secenekler.Height = static_cast<unsigned>(yukseklik);

@@ -1,6 +1,6 @@
 #include "windows/pencere_islevleri.h"
 
-#include "startup/ayarlar.h"
+#include "domain/ayarlar.h"
 #include "windows/tam_ekran.h"
 
 namespace korvel {

@@ -1,7 +1,7 @@
 #include "windows/pencere_kromu.h"
 
+#include "domain/klasorler.h"
 #include "platform/varlik.h"
-#include "startup/klasorler.h"
 
 namespace korvel {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "startup/klasorler.h"
+#include "domain/klasorler.h"
 #include "windows/tam_ekran.h"
 
 namespace korvel {

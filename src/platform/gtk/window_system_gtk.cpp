@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/varlik.h"
-#include "startup/ayarlar.h"
 
 namespace korvel::gtk {
 
@@ -90,7 +90,7 @@ std::string validUtf8(std::string_view text) {
 
 }  // namespace
 
-GtkWindowSystem::GtkWindowSystem() = default;
+GtkWindowSystem::GtkWindowSystem(std::string iconName) : iconName_(std::move(iconName)) {}
 
 GtkWindow* GtkWindowSystem::gtkWindow(WindowHandle window) const {
     std::lock_guard guard(mutex_);
@@ -627,10 +627,8 @@ bool GtkWindowSystem::getMonitorInfo(MonitorHandle handle, monitor& info) {
 // ---- icons and title-bar colours ----
 
 IconHandle GtkWindowSystem::loadResourceIcon(unsigned) {
-    // The executable's main icon: the edition's own picture, or the shell's.
-    const std::string name =
-        "simge/" + std::string(tekilAnahtar.empty() ? "korvel" : tekilAnahtar) + ".png";
-    const std::string_view bytes = varlik(name);
+    // The executable's main icon.
+    const std::string_view bytes = varlik("simge/" + iconName_ + ".png");
     if (bytes.empty()) return kNoIcon;
     GInputStream* stream = g_memory_input_stream_new_from_data(
         bytes.data(), static_cast<gssize>(bytes.size()), nullptr);
@@ -694,8 +692,8 @@ bool GtkWindowSystem::setWindowAttribute(WindowHandle window, std::uint32_t attr
 
 namespace korvel {
 
-std::unique_ptr<WindowSystem> makeWindowSystem() {
-    return std::make_unique<gtk::GtkWindowSystem>();
+std::unique_ptr<WindowSystem> makeWindowSystem(std::string_view iconName) {
+    return std::make_unique<gtk::GtkWindowSystem>(std::string(iconName));
 }
 
 }  // namespace korvel

@@ -22,7 +22,9 @@ namespace korvel::gtk {
 
 class GtkWindowSystem final : public WindowSystem {
 public:
-    GtkWindowSystem();
+    // `iconName`: the executable's own icon among the embedded pictures (simge/<iconName>.png),
+    // which loadResourceIcon answers with.
+    explicit GtkWindowSystem(std::string iconName);
 
     // The GTK window behind a handle, or nullptr. UI thread.
     GtkWindow* gtkWindow(WindowHandle window) const;
@@ -109,6 +111,7 @@ private:
     void applyLimitsOfAll();
     void applyIcons(WindowHandle window);
 
+    const std::string iconName_;
     mutable std::mutex mutex_;
     std::map<std::thread::id, ThreadId> threadIds_;
     std::map<ThreadId, Queue> queues_;

@@ -6,7 +6,8 @@
 
 namespace korvel {
 
-std::unique_ptr<WindowSystem> makeWindowSystem() {
+// The icon comes from the executable's resources.
+std::unique_ptr<WindowSystem> makeWindowSystem(std::string_view) {
     return std::make_unique<win32::Win32WindowSystem>();
 }
 

@@ -1,8 +1,8 @@
 // The installed WebView2 runtime, asked through its loader library (found as the adapter finds
 // it: the ordinary library search, then the embedded image), with the version query's rules.
 #include "platform/platform.h"
+#include "platform/runtime_version.h"
 #include "platform/win32/webview2/webview2_runtime.h"
-#include "webview/runtime_version.h"
 
 namespace korvel {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/klasorler.h"
 #include "gecici_kullanici.h"
 #include "platform/sim/system_sim.h"
-#include "startup/klasorler.h"
 
 namespace korvel {
 namespace {

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/katalog.h"
+#include "domain/klasorler.h"
+#include "domain/mesaj.h"
 #include "platform/sim/system_sim.h"
 #include "startup/devir_kaydi.h"
-#include "startup/katalog.h"
-#include "startup/klasorler.h"
 
 namespace korvel {
 namespace {

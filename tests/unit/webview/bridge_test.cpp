@@ -15,7 +15,9 @@ using nlohmann::json;
 class Bridge : public ::testing::Test {
 protected:
     void SetUp() override {
-        host = f.make();
+        HostOptions options;
+        options.TrustedDomain = "korvel.com.tr";
+        host = f.make(options);
         host->SetHtml("<p>page</p>");
     }
     // Posts one page message and runs the loop; gives what the host evaluated in the page.

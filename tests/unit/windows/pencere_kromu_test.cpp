@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/klasorler.h"
 #include "gecici_kullanici.h"
 #include "platform/sim/system_sim.h"
 #include "platform/sim/window_system_sim.h"
 #include "platform/varlik.h"
-#include "startup/klasorler.h"
 
 namespace korvel {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/klasorler.h"
 #include "kalici_tarayici.h"
 #include "platform/sim/system_sim.h"
 #include "platform/sim/window_system_sim.h"
-#include "startup/klasorler.h"
 #include "webview/bridge.h"
 #include "windows/kabuk_betigi.h"
 #include "windows/pencere_islevleri.h"
@@ -54,6 +54,7 @@ TEST_F(Pencere, OptionsOfEveryWindow) {
     EXPECT_FALSE(o.Debug);
     EXPECT_TRUE(o.ContextMenus && o.AppMode && o.AutoFocus && o.Center);
     EXPECT_EQ(o.DataPath, "/ev/.local/share/KORVEL/Veri/wv2");
+    EXPECT_EQ(o.TrustedDomain, "korvel.com.tr");
     EXPECT_EQ(o.Title, "KORVEL Masaüstü");
     EXPECT_EQ(o.Width, 1080u);
     EXPECT_EQ(o.Height, 720u);

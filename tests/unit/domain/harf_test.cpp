@@ -1,4 +1,4 @@
-#include "startup/harf.h"
+#include "domain/harf.h"
 
 #include <gtest/gtest.h>
 

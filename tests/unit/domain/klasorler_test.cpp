@@ -1,4 +1,4 @@
-#include "startup/klasorler.h"
+#include "domain/klasorler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "startup/katalog.h"
+#include "domain/katalog.h"
 
-#include "startup/ayarlar.h"
+#include "domain/ayarlar.h"
 
 namespace korvel {
 namespace {

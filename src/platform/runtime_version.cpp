@@ -1,4 +1,4 @@
-#include "webview/runtime_version.h"
+#include "platform/runtime_version.h"
 
 #include "platform/host_log.h"
 

@@ -1,13 +1,13 @@
-#include "startup/katalog.h"
+#include "domain/katalog.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <set>
 
+#include "domain/ayarlar.h"
+#include "domain/klasorler.h"
 #include "platform/varlik.h"
-#include "startup/ayarlar.h"
-#include "startup/klasorler.h"
 
 namespace korvel {
 namespace {

@@ -1,51 +1,12 @@
-// The runtime's version, its age, and the control settings that depend on them.
+// The control settings, applied from the host options and the runtime's age.
 #include <gtest/gtest.h>
 
 #include "host_fixture.h"
-#include "webview/runtime_version.h"
 
 namespace korvel {
 namespace {
 
 using hosttest::HostFixture;
-
-TEST(RuntimeVersion, MajorAbove99) {
-    struct Case {
-        const char* version;
-        bool newer;
-    } cases[] = {
-        {"120.0.2210.91", true},
-        {"99.0.1150.30", false},
-        {"100", true},
-        {"", false},
-        {"v120.0", false},
-        {"0120.1", true},
-        {"99999999999999999999.0", true},
-    };
-    for (const Case& c : cases) EXPECT_EQ(majorVersionAbove99(c.version), c.newer) << c.version;
-}
-
-TEST(RuntimeVersion, InstalledVersionFromTheRuntimesAnswer) {
-    FakeBrowserRuntime runtime;
-    runtime.version = RuntimeVersion{0, "120.0.2210.91"};
-    EXPECT_EQ(*GetInstalledVersion(runtime), "120.0.2210.91");
-    EXPECT_TRUE(calismaZamaniYeniMi(runtime));
-
-    runtime.version = RuntimeVersion{0x80070002u, "junk"};  // no runtime installed
-    auto missing = GetInstalledVersion(runtime);
-    ASSERT_TRUE(missing.ok());
-    EXPECT_EQ(*missing, "");
-    EXPECT_FALSE(calismaZamaniYeniMi(runtime));
-
-    runtime.version = RuntimeVersion{0x80004005u, "120.0"};
-    EXPECT_EQ(GetInstalledVersion(runtime).error().message,
-              "GetAvailableCoreWebView2BrowserVersionString returned HRESULT 0x80004005");
-    EXPECT_FALSE(calismaZamaniYeniMi(runtime));
-
-    runtime.version = fail("Unable to load WebView2Loader.dll from disk: a -- or from memory: b");
-    EXPECT_FALSE(GetInstalledVersion(runtime).ok());
-    EXPECT_FALSE(calismaZamaniYeniMi(runtime));
-}
 
 TEST(ControlSettings, AppliedFromTheOptions) {
     struct Case {

@@ -12,4 +12,9 @@ extern const std::string_view surum;
 // The suite's internet domain.
 extern const std::string_view alanAdi;
 
+// Name of the executable's own icon (simge/<name>.ico and .png): the edition's key, or the shell's.
+inline std::string_view simgeAdi() {
+    return tekilAnahtar.empty() ? "korvel" : tekilAnahtar;
+}
+
 }  // namespace korvel

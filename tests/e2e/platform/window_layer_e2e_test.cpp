@@ -33,7 +33,7 @@ protected:
     static void SetUpTestSuite() { ASSERT_TRUE(gtk_init_check(nullptr, nullptr)); }
 
     void SetUp() override {
-        windows = makeWindowSystem();
+        windows = makeWindowSystem("korvel");
         runtime = makeBrowserRuntime(*windows);
         HostOptions options;
         options.Title = "KORVEL window layer";

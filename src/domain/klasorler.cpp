@@ -1,6 +1,6 @@
-#include "startup/klasorler.h"
+#include "domain/klasorler.h"
 
-#include "startup/harf.h"
+#include "domain/harf.h"
 
 namespace korvel {
 namespace {

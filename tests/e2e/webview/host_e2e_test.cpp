@@ -74,7 +74,7 @@ protected:
 TEST_F(HostE2E, PagesCallHostFunctionsThroughTheRealControl) {
     const auto data =
         std::filesystem::temp_directory_path() / ("korvel-host-e2e-" + std::to_string(::getpid()));
-    std::unique_ptr<WindowSystem> windows = makeWindowSystem();
+    std::unique_ptr<WindowSystem> windows = makeWindowSystem("korvel");
     std::unique_ptr<BrowserRuntime> runtime = makeBrowserRuntime(*windows);
     HostOptions options;
     options.Title = "KORVEL e2e";

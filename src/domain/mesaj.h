@@ -7,6 +7,10 @@
 
 namespace korvel {
 
+// Public download page of the browser runtime named and opened when the runtime is missing.
+inline constexpr std::string_view calismaZamaniAdresi =
+    "https://go.microsoft.com/fwlink/p/?LinkId=2124703";
+
 // Modal information box; returns when the user has closed it.
 inline void mesaj(System& s, std::string_view baslik, std::string_view metin) {
     s.message(baslik, metin);

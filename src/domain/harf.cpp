@@ -1,8 +1,8 @@
-#include "startup/harf.h"
+#include "domain/harf.h"
 
 #include <algorithm>
 
-#include "startup/harf_tablosu.h"
+#include "domain/harf_tablosu.h"
 
 namespace korvel {
 namespace {

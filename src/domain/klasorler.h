@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "domain/katalog.h"
 #include "platform/system.h"
-#include "startup/katalog.h"
 
 namespace korvel {
 
