@@ -1,5 +1,6 @@
 // The GTK window layer under a real window manager: placement records survive maximizing and
-// restoring, sizes and limits reach the window, monitors answer for on- and off-screen rectangles.
+// restoring, sizes and limits reach the window, the executable's icon is the picture it was named,
+// monitors answer for on- and off-screen rectangles.
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
@@ -108,6 +109,12 @@ TEST_F(WindowLayerE2E, SizesAndLimits) {
         return windows->getClientRect(window, client) && client.right >= 900 &&
                client.bottom >= 650;
     })) << client.right << "x" << client.bottom;
+}
+
+TEST_F(WindowLayerE2E, TheExecutablesIconIsTheNamedEmbeddedPicture) {
+    EXPECT_NE(windows->loadResourceIcon(1), kNoIcon);
+    EXPECT_NE(makeWindowSystem("pelta")->loadResourceIcon(1), kNoIcon);
+    EXPECT_EQ(makeWindowSystem("yok")->loadResourceIcon(1), kNoIcon);
 }
 
 TEST_F(WindowLayerE2E, MonitorsOfRectangles) {
