@@ -1,5 +1,8 @@
 #include "local/veri_deposu.h"
 
+#include <optional>
+#include <utility>
+
 #include "domain/klasorler.h"
 
 namespace korvel {
@@ -18,10 +21,36 @@ Result<std::string> veriYolu(const System& s, std::string_view ad) {
     return yolBirlestir(s, {veriKlasoru(s), std::string(ad) + ".json"});
 }
 
-std::string veriOku(const System& s, std::string_view ad) {
+namespace {
+
+// The reason of an OS error without the operation and path it starts with ("read /a/b: reason").
+std::string_view neden(const Error& e) {
+    std::string_view metin = e.message;
+    const auto ayrac = metin.rfind(": ");
+    return ayrac == std::string_view::npos ? metin : metin.substr(ayrac + 2);
+}
+
+// The current document of a path: its text, none when there is no such file, or why it could not
+// be read.
+Result<std::optional<std::string>> belgeOku(const System& s, const std::string& yol) {
+    if (s.pathKind(yol) == PathKind::missing) return std::optional<std::string>();
+    Result<std::string> metin = s.pathKind(yol) == PathKind::folder
+                                    ? Result<std::string>(fail("is a folder"))
+                                    : s.readFile(yol);
+    if (metin) return std::optional<std::string>(std::move(*metin));
+    // It may have gone between the two looks: then there is simply none.
+    if (s.pathKind(yol) == PathKind::missing) return std::optional<std::string>();
+    return fail("Belge okunamadı: " + yol + " (" + std::string(neden(metin.error())) + ")");
+}
+
+}  // namespace
+
+Result<std::string> veriOku(const System& s, std::string_view ad) {
     Result<std::string> yol = veriYolu(s, ad);
-    if (!yol) return "";
-    return s.readFile(*yol).value_or("");
+    if (!yol) return std::string();
+    Result<std::optional<std::string>> belge = belgeOku(s, *yol);
+    if (!belge) return belge.error();
+    return belge->value_or("");
 }
 
 bool veriYaz(System& s, std::string_view ad, std::string_view metin) {
@@ -29,6 +58,7 @@ bool veriYaz(System& s, std::string_view ad, std::string_view metin) {
     if (!yol || metin.size() > enBuyukBelge) return false;
     const std::string& belge = *yol;
     const std::string gecici = belge + ".tmp";
+    if (!belgeOku(s, belge)) return false;
 
     (void)s.createFolders(veriKlasoru(s));
     if (!s.writeFile(gecici, metin)) return false;

@@ -20,12 +20,15 @@ bool gecerliBelgeAdi(std::string_view ad);
 // The data folder joined with ad + ".json"; the error "geçersiz ad" for a name that is not valid.
 Result<std::string> veriYolu(const System& s, std::string_view ad);
 
-// The document's text; "" when the name is not valid or the file cannot be read.
-std::string veriOku(const System& s, std::string_view ad);
+// The document's text; "" when there is no such document or the name is not valid. A document
+// that exists but cannot be read is an error naming the file and the reason, so that a page never
+// mistakes it for an empty one and saves over it.
+Result<std::string> veriOku(const System& s, std::string_view ad);
 
 // Stores the text as the name's document: written to ".tmp", the old document copied to ".bak",
 // then the new file renamed over the old one. True only when the new document is in place; on
-// any failure the previous document stays where it was.
+// any failure the previous document stays where it was. A document that exists but cannot be read
+// is never replaced (nor copied over the backup): the write is refused.
 bool veriYaz(System& s, std::string_view ad, std::string_view metin);
 
 }  // namespace korvel

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+#include <filesystem>
+#endif
+
 #include "domain/klasorler.h"
 #include "gecici_kullanici.h"
 #include "platform/sim/system_sim.h"
@@ -25,22 +32,22 @@ TEST(VeriDeposu, NamesAndPaths) {
         ASSERT_FALSE(yol.ok()) << ad;
         EXPECT_EQ(yol.error().message, "geçersiz ad");
         EXPECT_FALSE(veriYaz(s, ad, "[]")) << ad;
-        EXPECT_EQ(veriOku(s, ad), "");
+        EXPECT_EQ(veriOku(s, ad).value_or("?"), "");
     }
     EXPECT_TRUE(s.listFolder(veriKlasoru(s)).value_or({}).empty());
 }
 
 TEST(VeriDeposu, WritesReplaceTheDocumentAndKeepTheOneBefore) {
     GeciciKullanici s;
-    EXPECT_EQ(veriOku(s, "urunler"), "");
+    EXPECT_EQ(veriOku(s, "urunler").value_or("?"), "");
     ASSERT_TRUE(veriYaz(s, "urunler", "[{\"ad\":\"Çay\"}]"));
     ASSERT_TRUE(veriYaz(s, "urunler", "[]"));
     const std::string yol = *veriYolu(s, "urunler");
-    EXPECT_EQ(veriOku(s, "urunler"), "[]");
+    EXPECT_EQ(veriOku(s, "urunler").value_or("?"), "[]");
     EXPECT_EQ(s.readFile(yol + ".bak").value_or("?"), "[{\"ad\":\"Çay\"}]");
     EXPECT_EQ(s.pathKind(yol + ".tmp"), PathKind::missing);
     ASSERT_TRUE(veriYaz(s, "urunler", ""));
-    EXPECT_EQ(veriOku(s, "urunler"), "");
+    EXPECT_EQ(veriOku(s, "urunler").value_or("?"), "");
     EXPECT_EQ(s.readFile(yol + ".bak").value_or("?"), "[]");
 }
 
@@ -49,10 +56,10 @@ TEST(VeriDeposu, SizeLimitIsFortyMebibytes) {
     ASSERT_TRUE(veriYaz(s, "buyuk", "eski"));
     std::string metin(enBuyukBelge + 1, 'x');
     EXPECT_FALSE(veriYaz(s, "buyuk", metin));
-    EXPECT_EQ(veriOku(s, "buyuk"), "eski");
+    EXPECT_EQ(veriOku(s, "buyuk").value_or("?"), "eski");
     metin.pop_back();
     EXPECT_TRUE(veriYaz(s, "buyuk", metin));
-    EXPECT_EQ(veriOku(s, "buyuk").size(), enBuyukBelge);
+    EXPECT_EQ(veriOku(s, "buyuk").value_or("?").size(), enBuyukBelge);
 }
 
 // A system on which only the last step, the rename over the document, fails.
@@ -72,15 +79,55 @@ TEST(VeriDeposu, FailedWriteKeepsThePreviousDocument) {
         ASSERT_TRUE(veriYaz(s, "fiyat-ayar", "{\"a\":1}"));
         s.failing.insert("writeFile");
         EXPECT_FALSE(veriYaz(s, "fiyat-ayar", "{\"a\":2}"));
-        EXPECT_EQ(veriOku(s, "fiyat-ayar"), "{\"a\":1}");
+        EXPECT_EQ(veriOku(s, "fiyat-ayar").value_or("?"), "{\"a\":1}");
     }
     SonAdimBasarisiz s;
     s.folders[UserFolder::dataHome] = "/ev/.local/share";
     const std::string yol = *veriYolu(s, "fiyat-ayar");
     s.addFile(yol, "{\"a\":1}");
     EXPECT_FALSE(veriYaz(s, "fiyat-ayar", "{\"a\":2}"));
-    EXPECT_EQ(veriOku(s, "fiyat-ayar"), "{\"a\":1}");
+    EXPECT_EQ(veriOku(s, "fiyat-ayar").value_or("?"), "{\"a\":1}");
     EXPECT_EQ(s.fileBytes(yol + ".tmp"), "{\"a\":2}");  // the new text is not lost either
+}
+
+// A document that exists but cannot be read is an error naming it, never an empty document, and
+// no write replaces it or pushes it over the backup.
+TEST(VeriDeposu, UnreadableDocumentIsAnErrorAndIsNeverWrittenOver) {
+    GeciciKullanici s;
+    ASSERT_TRUE(veriYaz(s, "urunler", "[1]"));
+    ASSERT_TRUE(veriYaz(s, "urunler", "[2]"));
+    const std::string yol = *veriYolu(s, "urunler");
+
+    ASSERT_TRUE(veriYaz(s, "klasor", "{}"));
+    ASSERT_TRUE(veriYaz(s, "klasor", "{\"b\":1}"));
+    const std::string klasor = *veriYolu(s, "klasor");
+    ASSERT_TRUE(s.removeFile(klasor));
+    ASSERT_TRUE(s.createFolders(klasor));
+    Result<std::string> okunan = veriOku(s, "klasor");
+    ASSERT_FALSE(okunan.ok());
+    EXPECT_EQ(okunan.error().message, "Belge okunamadı: " + klasor + " (is a folder)");
+    EXPECT_FALSE(veriYaz(s, "klasor", "[]"));
+    EXPECT_EQ(s.pathKind(klasor), PathKind::folder);
+    EXPECT_EQ(s.readFile(klasor + ".bak").value_or("?"), "{}");
+    EXPECT_EQ(s.pathKind(klasor + ".tmp"), PathKind::missing);
+
+#ifndef _WIN32
+    // A file without read permission. Tests may run as root, who reads anything: the check is
+    // then made with the file-system identity of an ordinary user, on this thread only.
+    std::filesystem::permissions(yol, std::filesystem::perms::owner_write);
+    const bool kok = geteuid() == 0;
+    if (kok) setfsuid(65534);
+    okunan = veriOku(s, "urunler");
+    const bool yazildi = veriYaz(s, "urunler", "[]");
+    if (kok) setfsuid(0);
+    ASSERT_FALSE(okunan.ok());
+    EXPECT_EQ(okunan.error().message, "Belge okunamadı: " + yol + " (Permission denied)");
+    EXPECT_FALSE(yazildi);
+    std::filesystem::permissions(yol, std::filesystem::perms::owner_read |
+                                          std::filesystem::perms::owner_write);
+    EXPECT_EQ(veriOku(s, "urunler").value_or("?"), "[2]");
+    EXPECT_EQ(s.readFile(yol + ".bak").value_or("?"), "[1]");
+#endif
 }
 
 }  // namespace
