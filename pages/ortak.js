@@ -403,6 +403,19 @@ var KV = (function () {
     }
   }
 
+  // The discount of a price going from `eski` down to `fiyat`: null when there is none (unless
+  // eski > fiyat > 0), otherwise the whole percent of (1 − fiyat / eski) × 100 with halves going up.
+  // Worked out on whole kuruş, the amounts para shows, with exact integer division: in binary
+  // fractions 1,20 → 0,81 gives 32.49999… instead of 32.5.
+  function indirim(fiyat, eski) {
+    var f = sayi(fiyat), e = sayi(eski);
+    if (!(e > f && f > 0)) return null;
+    var fk = Math.round(f * 100), ek = Math.round(e * 100);
+    if (ek === 0) return 0;
+    var pay = 200 * (ek - fk) + ek, payda = 2 * ek;
+    return (pay - pay % payda) / payda;
+  }
+
   // ---- Barcodes: EAN-13, EAN-8 and Code 128 (code sets B and C), drawn as SVG ----
 
   // Left-hand odd parity digits (L); R is L with every module inverted, G is R reversed.
@@ -583,6 +596,7 @@ var KV = (function () {
     urunleriCoz: urunleriCoz,
     csvYaz: csvYaz,
     birimFiyat: birimFiyat,
+    indirim: indirim,
     barkodCoz: barkodCoz,
     barkodSvg: barkodSvg,
     eanKontrol: eanKontrol,

@@ -103,6 +103,16 @@ describe('lookup', () => {
     await page.context().close();
   });
 
+  it('rounds a discount of exactly 32.5 % up, on the card and on the slide', async () => {
+    const sakiz = urun('8690000000066', 'Sakız', 0.81, { eski: 1.2 });
+    const { page } = await kioskAc(browser, { urunler: [sakiz], ayar: { bos: 10, slaytlar: [] } });
+    await okut(page, sakiz.barkod);
+    assert.equal(await page.locator('#rozet').textContent(), '%33 İNDİRİM');
+    await page.clock.runFor(8000 + 11000);
+    assert.equal(await page.locator('#slaytEtiket').textContent(), '%33 indirim');
+    await page.context().close();
+  });
+
   it('reads the list again every minute', async () => {
     const { page, host } = await kioskAc(browser, { urunler: [SU] });
     host.store.set('urunler', JSON.stringify([{ ...SU, fiyat: 12.5 }]));
