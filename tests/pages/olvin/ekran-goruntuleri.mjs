@@ -13,6 +13,8 @@ const urunler = [
   urun('8690000000011', 'Ayçiçek yağı 1 lt', 79.9, { eski: 99.9, birim: 'lt', miktar: 1, mensei: 'Türkiye', raf: 'A3', kategori: 'Yağ' }),
   urun('8690000000028', 'Tam buğday unu', 42.5, { birim: 'g', miktar: 1000, raf: 'B1', kategori: 'Un' }),
   urun('8690000000035', 'Kaşar peyniri 600 g', 189, { eski: 239, birim: 'g', miktar: 600, kategori: 'Şarküteri' }),
+  // the widest result: largest price, an old price wider still, the widest badge and unit price
+  urun('8690000000042', 'Safran 1 g', 99999.99, { eski: 999999999.99, birim: 'g', miktar: 1, mensei: 'İran', raf: 'K1', kategori: 'Baharat' }),
 ];
 const ayar = {
   ad: 'Köşe Market',
@@ -33,6 +35,8 @@ try {
     await cek('1-bekleme');
     await okut(page, '8690000000011');
     await cek('2-indirimli-sonuc');
+    await okut(page, '8690000000042');
+    await cek('2b-en-genis-sonuc');
     await okut(page, '8690009999999');
     await cek('3-bulunamadi');
     await page.clock.runFor(16000);
