@@ -1,6 +1,7 @@
 // Opens the kiosk page with a controlled clock through the fake host, and small helpers to drive it.
 
 import { openPage } from '../harness/index.mjs';
+import { storeFunctions } from '../harness/store-functions.mjs';
 
 // Replaces the audio output with a recorder: every tone started lands in window.__tonlar.
 const TON_KAYDEDICI = `
@@ -28,13 +29,34 @@ export function urun(barkod, ad, fiyat, ek = {}) {
   return { id: 'u-' + barkod + '-' + ad, barkod, ad, fiyat, eski: 0, birim: 'adet', miktar: 0, mensei: '', raf: '', kategori: '', ...ek };
 }
 
+// The host's read of each document named in `okunamaz` fails with the text given for it, as the
+// real host's does for a file that exists but cannot be read; other names read the host's store.
+function okumayanHost(okunamaz, acik, ilkBelgeler) {
+  return {
+    kvVeri: {
+      params: ['string'],
+      run: (ad) => {
+        if (Object.hasOwn(okunamaz, ad)) throw new Error(okunamaz[ad]);
+        return storeFunctions(acik.host || { store: new Map(Object.entries(ilkBelgeler)) }).kvVeri.run(ad);
+      },
+    },
+  };
+}
+
 // The documents { urunler, ayar, ist } as values go to the host's store, or with `tarayici` (browser
-// mode, no host) to local storage; anything else goes to openPage.
-export async function kioskAc(browser, { urunler = [], ayar, ist, tarayici = false, ...secenekler } = {}) {
+// mode, no host) to local storage; `ham` gives documents as raw texts (null leaves one out), and
+// `okunamaz` makes the host's read of a document fail (name → error text). Anything else goes to openPage.
+export async function kioskAc(browser, { urunler = [], ayar, ist, ham = {}, okunamaz = {}, tarayici = false, functions = {}, ...secenekler } = {}) {
   const store = { urunler: JSON.stringify(urunler) };
   if (ayar) store['fiyat-ayar'] = JSON.stringify(ayar);
   if (ist) store['fiyat-istatistik'] = JSON.stringify(ist);
+  for (const [ad, metin] of Object.entries(ham)) {
+    if (metin === null) delete store[ad];
+    else store[ad] = metin;
+  }
+  const hazir = {};
   const acik = await openPage(browser, 'olvin', {
+    functions: { ...(Object.keys(okunamaz).length ? okumayanHost(okunamaz, hazir, store) : {}), ...functions },
     clock: true,
     host: !tarayici,
     store: tarayici ? {} : store,
@@ -50,6 +72,7 @@ export async function kioskAc(browser, { urunler = [], ayar, ist, tarayici = fal
     },
     ...secenekler,
   });
+  hazir.host = acik.host;
   acik.page.on('dialog', (d) => d.accept());
   await acik.page.waitForSelector('html[data-hazir]', { state: 'attached' });
   return acik;
