@@ -1,7 +1,6 @@
 // Opens the kiosk page with a controlled clock through the fake host, and small helpers to drive it.
 
 import { openPage } from '../harness/index.mjs';
-import { storeFunctions } from '../harness/store-functions.mjs';
 
 // Replaces the audio output with a recorder: every tone started lands in window.__tonlar.
 const TON_KAYDEDICI = `
@@ -30,14 +29,15 @@ export function urun(barkod, ad, fiyat, ek = {}) {
 }
 
 // The host's read of each document named in `okunamaz` fails with the text given for it, as the
-// real host's does for a file that exists but cannot be read; other names read the host's store.
+// real host's does for a file that exists but cannot be read; other names read the host's store
+// (the documents given, until the page has opened).
 function okumayanHost(okunamaz, acik, ilkBelgeler) {
   return {
     kvVeri: {
       params: ['string'],
       run: (ad) => {
         if (Object.hasOwn(okunamaz, ad)) throw new Error(okunamaz[ad]);
-        return storeFunctions(acik.host || { store: new Map(Object.entries(ilkBelgeler)) }).kvVeri.run(ad);
+        return (acik.host ? acik.host.store.get(ad) : ilkBelgeler[ad]) || '';
       },
     },
   };
