@@ -6,33 +6,39 @@
 //    the next painted frame (wall-clock medians), and the main thread's CPU time per lookup with
 //    its frame (what a busy machine does not distort), next to a plain Map lookup and an empty
 //    frame as baselines.
-//   node bench/pages/olvin-arama.mjs [products=100000] [repeats=7] [lookups=200]
+//   node bench/pages/olvin-arama.mjs [products=100000] [repeats=7] [lookups=200] [genis]
+// With "genis" every product is a five-digit price on discount with a per-gram unit price: the card
+// then lays out its second row and shrinks what does not fit, the most work a lookup can cause.
 
 import { openPage, startBrowser } from '../../tests/pages/harness/index.mjs';
 
 const urunSayisi = Number(process.argv[2] ?? 100000);
 const tekrar = Number(process.argv[3] ?? 7);
 const aramaSayisi = Number(process.argv[4] ?? 200);
+const genis = process.argv[5] === 'genis';
 
 const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
 
 // Fills the page's list: 13-digit EAN codes, every tenth one stored with 12 digits (so that the
 // index also holds its check-digit variant).
-function listeKur(page, n) {
-  return page.evaluate((n) => {
+function listeKur(page, n, genis) {
+  return page.evaluate(({ n, genis }) => {
     const liste = [];
     for (let i = 0; i < n; i++) {
       const govde = String(869000000000 + i * 7);
       const barkod = i % 10 === 0 ? govde : govde + KV.eanKontrol(govde);
+      const fiyatlar = genis
+        ? { fiyat: 90000.99 + (i % 500), eski: 999999999.99, miktar: 1 }
+        : { fiyat: 10 + (i % 500), eski: i % 7 === 0 ? 20 + (i % 500) : 0, miktar: 500 };
       liste.push({
-        id: 'b' + i, barkod, ad: 'Ürün ' + i, fiyat: 10 + (i % 500), eski: i % 7 === 0 ? 20 + (i % 500) : 0,
-        birim: 'g', miktar: 500, mensei: 'Türkiye', raf: 'A' + (i % 40), kategori: 'Kategori ' + (i % 30),
+        id: 'b' + i, barkod, ad: 'Ürün ' + i, ...fiyatlar,
+        birim: 'g', mensei: 'Türkiye', raf: 'A' + (i % 40), kategori: 'Kategori ' + (i % 30),
       });
     }
     urunler = liste;
     window.benchKodlar = liste.map((u) => u.barkod);
     return liste.length;
-  }, n);
+  }, { n, genis });
 }
 
 const threadTime = async (cdp) => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ThreadTime').value;
@@ -85,8 +91,8 @@ try {
   const cdp = await context.newCDPSession(page);
   await cdp.send('Performance.enable', { timeDomain: 'threadTicks' });
 
-  await listeKur(page, urunSayisi);
-  console.log(`${urunSayisi} products; CPU medians of ${tekrar} runs, lookup medians of ${aramaSayisi} codes`);
+  await listeKur(page, urunSayisi, genis);
+  console.log(`${urunSayisi} products${genis ? ' (five-digit discounted prices)' : ''}; CPU medians of ${tekrar} runs, lookup medians of ${aramaSayisi} codes`);
 
   const duzMap = await cpuOlc(page, cdp, () => { const m = new Map(); for (const u of urunler) m.set(u.barkod, u); window.benchMap = m; }, tekrar);
   const indeks = await cpuOlc(page, cdp, () => indeksle(), tekrar);
