@@ -13,25 +13,63 @@ var KV = (function () {
   var YAZMA_GECIKMESI = 350;
   var bekleyenYazimlar = new Map();
 
-  function jsonOku(metin) {
+  // Names whose last read failed: a document that exists but could not be read, or is not JSON.
+  // Writes of such a name are refused until a read of it succeeds, so that nothing replaces a
+  // document that nobody has seen (another program's list, a half-written file, a typo by hand).
+  var okunamayanlar = new Set();
+
+  function hataMetni(hata) {
+    return hata && hata.message ? String(hata.message) : String(hata);
+  }
+
+  // The error of a read that failed: its text names the document and the reason; `okunamadi` tells
+  // it from other failures and `belge` gives the name.
+  function okumaHatasi(ad, metin) {
+    var hata = new Error(metin);
+    hata.okunamadi = true;
+    hata.belge = ad;
+    return hata;
+  }
+
+  // The stored value of a text: null for no text, an error for text that is not JSON.
+  function jsonOku(ad, yer, metin) {
     if (typeof metin !== 'string' || metin === '') return null;
     try {
       return JSON.parse(metin);
     } catch (e) {
-      return null;
+      throw okumaHatasi(ad, 'Belge okunamadı: ' + yer + ' (içeriği geçerli JSON değil)');
     }
   }
 
-  function oku(ad) {
-    if (yerelMi) return window.kvVeri(ad).then(jsonOku);
+  function hamOku(ad) {
+    if (yerelMi) {
+      return window.kvVeri(ad).then(function (metin) {
+        return jsonOku(ad, ad + '.json', metin);
+      }, function (hata) {
+        throw okumaHatasi(ad, hataMetni(hata));
+      });
+    }
+    var metin;
     try {
-      return Promise.resolve(jsonOku(window.localStorage.getItem(ONEK + ad)));
+      metin = window.localStorage.getItem(ONEK + ad);
     } catch (e) {
       return Promise.resolve(null);
     }
+    return new Promise(function (sonuc) { sonuc(jsonOku(ad, ONEK + ad, metin)); });
+  }
+
+  function oku(ad) {
+    return hamOku(ad).then(function (deger) {
+      okunamayanlar.delete(ad);
+      return deger;
+    }, function (hata) {
+      okunamayanlar.add(ad);
+      throw hata;
+    });
   }
 
   function yazimYap(ad, deger) {
+    if (okunamayanlar.has(ad)) return Promise.resolve(false);
     try {
       var metin = JSON.stringify(deger);
       if (yerelMi) return window.kvVeriYaz(ad, metin);
@@ -49,6 +87,7 @@ var KV = (function () {
   function yaz(ad, deger, hemen) {
     clearTimeout(bekleyenYazimlar.get(ad));
     bekleyenYazimlar.delete(ad);
+    if (okunamayanlar.has(ad)) return Promise.resolve(false);
     if (hemen) return yazimYap(ad, deger);
     bekleyenYazimlar.set(ad, setTimeout(function () {
       bekleyenYazimlar.delete(ad);

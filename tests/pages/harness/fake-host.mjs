@@ -13,9 +13,10 @@ const CHANNEL_SCRIPT =
   'window.chrome = window.chrome || {};' +
   ' window.chrome.webview = {postMessage: function(s) { window.' + POST_BINDING + "(typeof s === 'string' ? s : ''); }};";
 
-export function createHost(initialStore = {}) {
+export function createHost(initialStore = {}, unreadable = {}) {
   return {
     store: new Map(Object.entries(initialStore)),
+    unreadable: new Map(Object.entries(unreadable)),
     calls: [],
     exports: [],
     closed: false,

@@ -2,12 +2,14 @@
 //   startBrowser()                 headless Debian Chromium, no network; one per test file, close it in after().
 //   openPage(browser, name, opts)  { page, host, context }: the assembled page served from 127.0.0.1.
 //     name: 'pelta' | 'olvin' | path to an .html file holding the marker
-//     opts: host (default true), store ({name: text}), viewport ({width, height}, default 1366×860),
+//     opts: host (default true), store ({name: text}), unreadable ({name: reason}: the host's read of that
+//           document fails with its error text, and a write of it is refused),
+//           viewport ({width, height}, default 1366×860),
 //           clock (true or a time: Playwright's clock installed before load and paused at now or that time;
 //           move it with page.clock.runFor(ms)), functions (extra or replacing host functions:
 //           name → fn(...args) or {params: ['string'|'bool', ...], run}), beforeLoad(async page => {}).
-//     host: store (Map name → text, live), calls ([{method, params}]), exports ([{name, content}]),
-//           closed, invalidMessages, pageErrors.
+//     host: store (Map name → text, live), unreadable (Map name → reason, live), calls ([{method, params}]),
+//           exports ([{name, content}]), closed, invalidMessages, pageErrors.
 //   assemblePage(name)             the page text with the library inserted at its marker.
 //   loadLibrary(globals?)          the library's KV object evaluated in node (globals act as window).
 

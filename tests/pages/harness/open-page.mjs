@@ -14,14 +14,14 @@ async function installPausedClock(page, time) {
 }
 
 export async function openPage(browser, name, opts = {}) {
-  const { host: withHost = true, store = {}, viewport = { width: 1366, height: 860 }, clock = false, functions = {}, beforeLoad } = opts;
+  const { host: withHost = true, store = {}, unreadable = {}, viewport = { width: 1366, height: 860 }, clock = false, functions = {}, beforeLoad } = opts;
   const context = await browser.newContext({ viewport, acceptDownloads: true, locale: 'tr-TR' });
   const origin = await serverOrigin();
   // Pages are self-contained: anything that is not the page itself is refused.
   await context.route((url) => url.origin !== origin, (route) => route.abort());
 
   const page = await context.newPage();
-  const host = createHost(store);
+  const host = createHost(store, unreadable);
   page.on('pageerror', (error) => host.pageErrors.push(error));
   if (withHost) await installHost(page, host, functions);
   if (clock) await installPausedClock(page, clock === true ? Date.now() : clock);

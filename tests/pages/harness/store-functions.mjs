@@ -1,10 +1,17 @@
-// The host functions of a local program window, in memory: the data store, the export,
-// the version and closing. Each entry names its parameter types so that the fake host can
+// The host functions of a local program window, in memory: the data store (where a document can
+// be made unreadable, name → reason, as a file without read permission is for the host), the
+// export, the version and closing. Each entry names its parameter types so that the fake host can
 // check and decode arguments the way the real host's typed bindings do.
 
 export const STORE_NAME = /^[a-z0-9-]{1,40}$/;
 export const LARGEST_DOCUMENT = 41943040;
 export const EXPORT_FOLDER = 'C:\\Users\\kullanici\\Documents\\KORVEL';
+export const DATA_FOLDER = 'C:\\Users\\kullanici\\AppData\\Local\\KORVEL\\Veri';
+
+// The host's error for a document that exists but cannot be read, word for word.
+export function unreadableText(name, reason) {
+  return 'Belge okunamadı: ' + DATA_FOLDER + '\\' + name + '.json (' + reason + ')';
+}
 
 const FORBIDDEN_IN_FILE_NAME = /[\\/:*?"<>|]/;
 
@@ -21,12 +28,17 @@ export function storeFunctions(host) {
   return {
     kvVeri: {
       params: ['string'],
-      run: (name) => (STORE_NAME.test(name) && host.store.get(name)) || '',
+      run: (name) => {
+        if (host.unreadable.has(name)) throw new Error(unreadableText(name, host.unreadable.get(name)));
+        return (STORE_NAME.test(name) && host.store.get(name)) || '';
+      },
     },
     kvVeriYaz: {
       params: ['string', 'string'],
       run: (name, text) => {
         if (!STORE_NAME.test(name) || Buffer.byteLength(text, 'utf8') > LARGEST_DOCUMENT) return false;
+        // like the host, never over a document that cannot be read
+        if (host.unreadable.has(name)) return false;
         host.store.set(name, text);
         return true;
       },

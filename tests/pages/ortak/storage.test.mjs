@@ -2,6 +2,7 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { fileURLToPath } from 'node:url';
 import { openPage, startBrowser } from '../harness/index.mjs';
+import { unreadableText } from '../harness/store-functions.mjs';
 
 const FIXTURE = fileURLToPath(new URL('../harness/fixtures/library-only.html', import.meta.url));
 
@@ -55,12 +56,44 @@ describe('KV storage in the host', () => {
     await context.close();
   });
 
-  it('reads stored JSON, and null for missing or unreadable documents', async () => {
+  it('reads stored JSON, null for a missing or empty document, and rejects for one that cannot be read', async () => {
     const { page, context } = await openPage(browser, FIXTURE, {
-      store: { urunler: '[{"ad":"Çay"}]', 'fiyat-ayar': '{bozuk', bos: '' },
+      store: { urunler: '[{"ad":"Çay"}]', 'fiyat-ayar': '{"bos": 6', bos: '' },
+      unreadable: { 'etiket-ayar': 'Permission denied' },
     });
-    const read = await page.evaluate(() => Promise.all(['urunler', 'fiyat-ayar', 'bos', 'hic-yazilmadi'].map(KV.oku)));
-    assert.deepEqual(read, [[{ ad: 'Çay' }], null, null, null]);
+    const read = await page.evaluate(() => Promise.all(['urunler', 'fiyat-ayar', 'etiket-ayar', 'bos', 'hic-yazilmadi'].map((ad) =>
+      KV.oku(ad).then((v) => ['ok', v], (e) => ['red', e instanceof Error, e.okunamadi, e.belge, e.message]))));
+    assert.deepEqual(read, [
+      ['ok', [{ ad: 'Çay' }]],
+      ['red', true, true, 'fiyat-ayar', 'Belge okunamadı: fiyat-ayar.json (içeriği geçerli JSON değil)'],
+      ['red', true, true, 'etiket-ayar', unreadableText('etiket-ayar', 'Permission denied')],
+      ['ok', null],
+      ['ok', null],
+    ]);
+    await context.close();
+  });
+
+  it('refuses every write of a name whose read failed, a pending one included, until a read of it succeeds', async () => {
+    const { page, host, context } = await openPage(browser, FIXTURE, { clock: true, store: { 'fiyat-ayar': '{"bos": 6' } });
+    await page.evaluate(async () => {
+      KV.yaz('fiyat-ayar', { bekleyen: 1 });
+      await KV.oku('fiyat-ayar').catch(() => {});
+    });
+    await page.clock.runFor(1000);
+    await hostSettled(page);
+    assert.deepEqual(writes(host), []);
+    const refused = await page.evaluate(async () =>
+      [await KV.yaz('fiyat-ayar', { a: 1 }, true), await KV.yaz('fiyat-ayar', { a: 2 }), await KV.yaz('urunler', [], true)]);
+    assert.deepEqual(refused, [false, false, true]);
+    await page.clock.runFor(1000);
+    await hostSettled(page);
+    assert.deepEqual(writes(host), [['urunler', '[]']]);
+    assert.equal(host.store.get('fiyat-ayar'), '{"bos": 6');
+
+    host.store.set('fiyat-ayar', '{"bos": 7}');
+    assert.deepEqual(await page.evaluate(async () => [await KV.oku('fiyat-ayar'), await KV.yaz('fiyat-ayar', { bos: 8 }, true)]),
+      [{ bos: 7 }, true]);
+    assert.equal(host.store.get('fiyat-ayar'), '{"bos":8}');
     await context.close();
   });
 
@@ -74,7 +107,7 @@ describe('KV storage in the host', () => {
       },
     });
     const outcomes = await page.evaluate(() => {
-      const outcome = (p) => p.then((v) => ['ok', v], (e) => ['red', e]);
+      const outcome = (p) => p.then((v) => ['ok', v], (e) => ['red', e instanceof Error ? e.message : e]);
       return Promise.all([outcome(KV.oku('a')), outcome(KV.yaz('a', 1, true)), outcome(KV.disaKaydet('a.csv', 'x')), outcome(KV.yaz('b', 1))]);
     });
     assert.deepEqual(outcomes, [['red', 'okunamadı'], ['red', 'yazılamadı'], ['red', 'kaydedilemedi'], ['ok', true]]);
@@ -111,8 +144,9 @@ describe('KV storage in a plain browser', () => {
     assert.deepEqual(await page.evaluate(async () => [localStorage.getItem('kv.urunler'), await KV.oku('urunler')]), ['[1,2]', [1, 2]]);
     assert.deepEqual(await page.evaluate(async () => {
       localStorage.setItem('kv.bozuk', '{');
-      return [await KV.yaz('ayar', { a: 'ş' }, true), localStorage.getItem('kv.ayar'), await KV.oku('bozuk')];
-    }), [true, '{"a":"ş"}', null]);
+      return [await KV.yaz('ayar', { a: 'ş' }, true), localStorage.getItem('kv.ayar'),
+        await KV.oku('bozuk').catch((e) => e.message), await KV.yaz('bozuk', 1, true), localStorage.getItem('kv.bozuk')];
+    }), [true, '{"a":"ş"}', 'Belge okunamadı: kv.bozuk (içeriği geçerli JSON değil)', false, '{']);
     await context.close();
   });
 
