@@ -2,6 +2,7 @@
 
 #include "domain/ayarlar.h"
 #include "domain/mesaj.h"
+#include "install/kurulum.h"
 #include "local/yerel.h"
 #include "platform/platform.h"
 #include "windows/pencere.h"
@@ -31,15 +32,15 @@ void GercekDevir::baslatici() {
 }
 
 void GercekDevir::kaldir() {
-    mesaj(s_, "KORVEL Masaüstü", "Kaldırma" + std::string(hazirDegil));
+    korvel::kaldir(s_);
 }
 
-Result<std::string> GercekDevir::tekilKur(const uygulama&) {
-    return fail("kurulum" + std::string(hazirDegil));
+Result<std::string> GercekDevir::tekilKur(const uygulama& u) {
+    return korvel::tekilKur(s_, u);
 }
 
 void GercekDevir::tekilKaldir(const uygulama& u) {
-    mesaj(s_, tekilAd(u), "Kaldırma" + std::string(hazirDegil));
+    korvel::tekilKaldir(s_, u);
 }
 
 void GercekDevir::yerelPencere(const uygulama& u, const std::string& ad) {
