@@ -14,10 +14,10 @@ const baskilar = (page) => page.evaluate(() => window.baskilar);
 
 describe('printing', () => {
   it('refuses a job without labels and never opens the print dialog', async () => {
-    const { page, context } = await yazdirmaAc(browser, { urunler: [urun()] });
+    const { page, context } = await yazdirmaAc(browser, { clock: true, urunler: [urun()] });
     await page.click('#btnYazdir');
     assert.deepEqual(await sonBildirim(page), { metin: 'Basılacak etiket yok.', tur: 'h' });
-    await page.waitForTimeout(150);
+    await page.clock.runFor(1000);
     assert.deepEqual(await baskilar(page), []);
     await context.close();
   });

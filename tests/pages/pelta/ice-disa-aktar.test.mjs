@@ -1,7 +1,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from '../harness/index.mjs';
-import { peltaAc, sonBildirim, urun, yazilani } from './yardimci.mjs';
+import { hostSettled, peltaAc, sonBildirim, urun, yazilani } from './yardimci.mjs';
 
 const alanlari = (u, ...adlar) => Object.fromEntries(adlar.map((a) => [a, u[a]]));
 
@@ -132,7 +132,7 @@ describe('label page: export', () => {
   it('says nothing when the host writes nothing', async () => {
     const { page, context } = await peltaAc(browser, { urunler, functions: { kvDisaKaydet: () => '' } });
     await page.click('#btnDisaAktar');
-    await page.waitForTimeout(300);
+    await hostSettled(page);
     assert.equal(await page.$$eval('#bildirim .bld', (b) => b.length), 0);
     await context.close();
   });

@@ -46,6 +46,29 @@ describe('label page: product dialog', () => {
     await context.close();
   });
 
+  it('keys typed right after a dialog opens land in its first field, and no timer moves the focus later', async () => {
+    // the page's clock stands still: a focus left to a timer never comes
+    const { page, context } = await peltaAc(browser, { clock: true, urunler: [urun({ ad: 'Çay' })] });
+    await page.keyboard.press('Control+n');
+    await page.keyboard.type('8690000000017');
+    await page.click('#uAd');
+    await page.keyboard.type('Su');
+    await page.clock.runFor(1000);
+    await page.keyboard.type(' 1 lt');
+    assert.deepEqual(await page.evaluate(() => ['uBarkod', 'uAd', 'ara'].map((id) => document.getElementById(id).value)),
+      ['8690000000017', 'Su 1 lt', '']);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.evaluate(() => document.activeElement === document.body), true, 'a closed dialog keeps no focus');
+
+    await page.dblclick('#liste tr:first-child td.ad');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'uFiyat');
+    await page.keyboard.press('Escape');
+    await page.click('#btnIceAktar');
+    await page.keyboard.type('Barkod;Ürün adı;Fiyat');
+    assert.equal(await page.inputValue('#iMetin'), 'Barkod;Ürün adı;Fiyat');
+    await context.close();
+  });
+
   it('reads barcodes the way the hint says: Code 128 fallback kept as typed, unreadable ones flagged', async () => {
     const { page, host, context } = await peltaAc(browser);
     const durumlar = [
@@ -65,7 +88,7 @@ describe('label page: product dialog', () => {
     await context.close();
   });
 
-  it('refuses a missing name or price and a barcode another product has, keeping what was typed', { todo: 'fails in a clean clone: the name field reads back empty after a refused save; under investigation' }, async () => {
+  it('refuses a missing name or price and a barcode another product has, keeping what was typed', async () => {
     const { page, host, context } = await peltaAc(browser, {
       urunler: [urun({ ad: 'Çay', barkod: '4006381333931' }), urun({ ad: 'Kahve', barkod: '96385074' })],
     });
@@ -93,7 +116,7 @@ describe('label page: product dialog', () => {
     await context.close();
   });
 
-  it('marks a printed product changed only when its price or old price changes', { todo: 'fails in a clean clone together with the refused-save check: dialog values read back changed; under investigation' }, async () => {
+  it('marks a printed product changed only when its price or old price changes', async () => {
     const basili = { fiyat: 2345.6, eski: 0, fiyatTarih: 100, basildi: 200, birim: undefined, miktar: 0 };
     const { page, host, context } = await peltaAc(browser, { urunler: [urun({ ad: 'Basılı', ...basili })] });
     await page.dblclick('#liste tr:first-child td.ad');

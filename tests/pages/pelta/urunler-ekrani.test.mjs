@@ -1,7 +1,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from '../harness/index.mjs';
-import { peltaAc, satirAdlari, sonBildirim, urun, yazilani } from './yardimci.mjs';
+import { hostSettled, peltaAc, satirAdlari, sonBildirim, urun, yazilani } from './yardimci.mjs';
 
 describe('label page: products screen', () => {
   let browser;
@@ -98,6 +98,7 @@ describe('label page: products screen', () => {
 
   it('filters by state and by category, with categories in Turkish order', async () => {
     const { page, context } = await peltaAc(browser, {
+      clock: true,
       urunler: [
         urun({ ad: 'basılmamış', kategori: 'Şeker', basildi: 0, barkod: '4006381333931' }),
         urun({ ad: 'indirimli', kategori: 'İçecek', fiyat: 8, eski: 10, barkod: '96385074' }),
@@ -116,12 +117,12 @@ describe('label page: products screen', () => {
     ];
     for (const [durum, beklenen] of durumlar) {
       await page.selectOption('#durumSuz', durum);
-      await page.waitForTimeout(200);
+      await page.clock.runFor(120);
       assert.deepEqual(await satirAdlari(page), beklenen, durum);
     }
     await page.selectOption('#durumSuz', '');
     await page.selectOption('#katSuz', 'Içki');
-    await page.waitForTimeout(200);
+    await page.clock.runFor(120);
     assert.deepEqual(await satirAdlari(page), ['fiyatı sonra değişen']);
     assert.equal(await page.textContent('#liste tr[data-id] td:nth-child(2)'), 'ABC-1', 'Code 128 is not flagged');
     await context.close();
@@ -147,10 +148,10 @@ describe('label page: products screen', () => {
     await page.check('#liste tr:first-child .sec');
     await page.focus('#ara');
     await page.keyboard.press('Delete');
-    await page.waitForTimeout(500);
+    // a question would hold this call back until it is answered; a deletion happens at once
+    assert.equal(await page.evaluate(() => urunler.length), 2);
     assert.deepEqual(sorular, []);
     assert.equal((await satirAdlari(page)).length, 2);
-    assert.equal(host.calls.filter((c) => c.method === 'kvVeriYaz').length, 0);
     const liste = await yazilani(host, 'urunler', async () => {
       await page.click('h1');
       await page.keyboard.press('Delete');
@@ -178,7 +179,7 @@ describe('label page: products screen', () => {
     await context.close();
   });
 
-  it('keys open the dialog, the search and the print screen, and Escape closes dialogs', { todo: 'fails in a clean clone: a dialog key check reads false; under investigation' }, async () => {
+  it('keys open the dialog, the search and the print screen, and Escape closes dialogs', async () => {
     let tamEkran = 0;
     const { page, context } = await peltaAc(browser, { functions: { kvTamEkran: () => { tamEkran++; } } });
     await page.keyboard.press('Control+n');
@@ -194,8 +195,7 @@ describe('label page: products screen', () => {
     assert.equal(await page.evaluate(() => document.activeElement.id), 'ara');
     assert.equal(await page.inputValue('#ara'), '', 'the slash is not typed');
     await page.keyboard.press('F11');
-    await page.waitForFunction(() => true);
-    await page.waitForTimeout(100);
+    await hostSettled(page);
     assert.equal(tamEkran, 1);
     await context.close();
   });

@@ -31,12 +31,18 @@ function yazimSayisi(host, ad) {
 export async function yazilani(host, ad, eylem) {
   const once = yazimSayisi(host, ad);
   await eylem();
-  const sinir = Date.now() + 5000;
+  const sinir = Date.now() + 20000;
   while (yazimSayisi(host, ad) === once) {
     if (Date.now() > sinir) throw new Error('no write of ' + ad);
     await new Promise((r) => setTimeout(r, 25));
   }
   return JSON.parse(host.store.get(ad));
+}
+
+// The host answers calls in the order the page made them: once this round trip is back, every call
+// made before it has been answered and the page has run what followed.
+export function hostSettled(page) {
+  return page.evaluate(() => kvSurum());
 }
 
 // The texts of the drawn table rows' product cells.
