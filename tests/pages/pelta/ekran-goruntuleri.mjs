@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // Screenshots of the label page at 1366 × 860 for looking at, written to /tmp/pelta-shots/:
-// the empty products screen, the screen with data, the product dialogs, the import, bulk price and settings.
+// the empty products screen, the messages about documents that could not be read, the screen with data, the product dialogs, the import, bulk price and settings.
 //   node tests/pages/pelta/ekran-goruntuleri.mjs
 
 import { mkdirSync } from 'node:fs';
@@ -13,6 +13,12 @@ const b = await startBrowser();
 {
   const { page, context } = await peltaAc(b);
   await page.screenshot({ path: d + 'bos.png' });
+  await context.close();
+}
+{
+  const { page, context } = await peltaAc(b, { store: { urunler: '[{"ad":"Ça' }, unreadable: { 'etiket-ayar': 'Permission denied' } });
+  await page.keyboard.press('Control+n');
+  await page.screenshot({ path: d + 'okunamadi.png' });
   await context.close();
 }
 // barcode, name, price, old price, unit, quantity, category, shelf
