@@ -1,6 +1,7 @@
 #include "local/disa_kaydet.h"
 
 #include "domain/klasorler.h"
+#include "local/tek_adimda_yaz.h"
 
 namespace korvel {
 namespace {
@@ -35,6 +36,19 @@ std::string sonParca(std::string_view yol) {
     return std::string(yol);
 }
 
+// Names that Windows reads as a device, whatever the extension or letter case ("nul.csv",
+// "Com1"): a file exported elsewhere may be copied there.
+bool aygitAdiMi(std::string_view ad) {
+    std::string govde(ad.substr(0, ad.find('.')));
+    while (!govde.empty() && govde.back() == ' ') govde.pop_back();
+    for (char& c : govde) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    if (govde == "CON" || govde == "PRN" || govde == "AUX" || govde == "NUL") return true;
+    return govde.size() == 4 && (govde.starts_with("COM") || govde.starts_with("LPT")) &&
+           govde[3] >= '1' && govde[3] <= '9';
+}
+
 bool csvMi(std::string_view ad) {
     if (ad.size() < 4) return false;
     std::string son(ad.substr(ad.size() - 4));
@@ -62,7 +76,8 @@ std::string disaAktarmaKlasoru(const System& s) {
 
 std::string disaAktarmaAdi(std::string_view ad) {
     const std::string son = sonParca(kirp(ad));
-    if (son.empty() || son == "." || son.find_first_of(kYasakKarakterler) != std::string::npos) {
+    if (son.empty() || son.back() == '.' || son.back() == ' ' || aygitAdiMi(son) ||
+        son.find_first_of(kYasakKarakterler) != std::string::npos) {
         return "";
     }
     return son;
@@ -78,7 +93,7 @@ std::string disaKaydet(System& s, std::string_view ad, std::string_view icerik) 
     if (csvMi(dosyaAdi)) baytlar = kBom;
     baytlar += icerik;
     const std::string yol = yolBirlestir(s, {klasor, dosyaAdi});
-    if (!s.writeFile(yol, baytlar)) return "";
+    if (!tekAdimdaYaz(s, yol, baytlar)) return "";
     dosyayiGoster(s, yol);
     return yol;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "domain/klasorler.h"
+#include "local/tek_adimda_yaz.h"
 
 namespace korvel {
 
@@ -57,19 +58,13 @@ bool veriYaz(System& s, std::string_view ad, std::string_view metin) {
     Result<std::string> yol = veriYolu(s, ad);
     if (!yol || metin.size() > enBuyukBelge) return false;
     const std::string& belge = *yol;
-    const std::string gecici = belge + ".tmp";
-    if (!belgeOku(s, belge)) return false;
+    Result<std::optional<std::string>> onceki = belgeOku(s, belge);
+    if (!onceki) return false;
 
     (void)s.createFolders(veriKlasoru(s));
-    if (!s.writeFile(gecici, metin)) return false;
-    // The backup is a copy, so that the document stays in place until the rename below replaces
-    // it in one step: a reader in another process never finds it missing, and a failed rename
-    // leaves it as it was.
-    if (s.pathKind(belge) == PathKind::file) {
-        (void)s.removeFile(belge + ".bak");
-        (void)s.copyFile(belge, belge + ".bak");
-    }
-    return s.rename(gecici, belge).ok();
+    // The backup is the document as it was just read, so that it too is always a whole one.
+    if (*onceki) (void)tekAdimdaYaz(s, belge + ".bak", **onceki);
+    return tekAdimdaYaz(s, belge, metin).ok();
 }
 
 }  // namespace korvel

@@ -25,10 +25,11 @@ Result<std::string> veriYolu(const System& s, std::string_view ad);
 // mistakes it for an empty one and saves over it.
 Result<std::string> veriOku(const System& s, std::string_view ad);
 
-// Stores the text as the name's document: written to ".tmp", the old document copied to ".bak",
-// then the new file renamed over the old one. True only when the new document is in place; on
-// any failure the previous document stays where it was. A document that exists but cannot be read
-// is never replaced (nor copied over the backup): the write is refused.
+// Stores the text as the name's document: the document as it was is kept as ".bak", then the new
+// text replaces it in one step (see tek_adimda_yaz.h), so that readers and other writers in any
+// process only ever see whole documents. True only when the new document is in place; on any
+// failure the previous document stays where it was. A document that exists but cannot be read is
+// never replaced (nor copied over the backup): the write is refused.
 bool veriYaz(System& s, std::string_view ad, std::string_view metin);
 
 }  // namespace korvel

@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "platform/platform.h"
 #include "platform/system.h"
@@ -16,13 +17,14 @@ namespace korvel {
 
 class GeciciKullanici final : public System {
 public:
-    GeciciKullanici() {
+    // A user in a fresh temporary folder, removed again with the fixture.
+    GeciciKullanici() : GeciciKullanici(yeniKok()) { sahip_ = true; }
+    // A user whose folders lie in the given folder, which is left as it is at the end (another
+    // process of the same test reads and writes it too).
+    explicit GeciciKullanici(std::filesystem::path kok) : kok_(std::move(kok)) {
         static char ad[] = "korvel_unit";
         static char* argv[] = {ad, nullptr};
         gercek_ = makeSystem(1, argv);
-        std::random_device rastgele;
-        kok_ = std::filesystem::temp_directory_path() /
-               ("korvel-unit-" + std::to_string(rastgele()) + std::to_string(rastgele()));
         std::filesystem::create_directories(kok_);
         const std::string ev = yol({"ev"});
         klasorler_[UserFolder::home] = ev;
@@ -33,9 +35,13 @@ public:
         ortam_["APPDATA"] = yol({"ev", "AppData", "Roaming"});
     }
     ~GeciciKullanici() override {
+        if (!sahip_) return;
         std::error_code yoksay;
         std::filesystem::remove_all(kok_, yoksay);
     }
+
+    // The temporary folder all the user's folders lie in.
+    const std::filesystem::path& kok() const { return kok_; }
 
     // A path under the temporary folder, in this platform's form.
     std::string yol(std::initializer_list<std::string_view> parcalar) const {
@@ -98,8 +104,15 @@ public:
     bool question(std::string_view, std::string_view) override { return false; }
 
 private:
+    static std::filesystem::path yeniKok() {
+        std::random_device rastgele;
+        return std::filesystem::temp_directory_path() /
+               ("korvel-unit-" + std::to_string(rastgele()) + std::to_string(rastgele()));
+    }
+
     std::unique_ptr<System> gercek_;
     std::filesystem::path kok_;
+    bool sahip_ = false;
     std::map<UserFolder, std::string> klasorler_;
     std::map<std::string, std::string> ortam_;
 };

@@ -132,8 +132,16 @@ public:
     }
 
     Result<void> rename(std::string_view from, std::string_view to) override {
-        if (std::rename(std::string(from).c_str(), std::string(to).c_str()) != 0) {
+        const std::string target(to);
+        if (std::rename(std::string(from).c_str(), target.c_str()) != 0) {
             return osError("rename", from);
+        }
+        // The new name is only certain to survive a power cut once its folder is on disk too.
+        const std::string folder = fs::path(target).parent_path().string();
+        int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            (void)::fsync(fd);
+            ::close(fd);
         }
         return {};
     }

@@ -100,7 +100,9 @@ public:
     }
 
     Result<std::string> readFile(std::string_view path) const override {
-        HANDLE h = CreateFileW(utf16OrEmpty(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+        // Full sharing: a read in progress never makes a writer's rename over the file fail.
+        HANDLE h = CreateFileW(utf16OrEmpty(path).c_str(), GENERIC_READ,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE) return winError("read", path);
         HandleCloser closer(h);
@@ -141,11 +143,19 @@ public:
     }
 
     Result<void> rename(std::string_view from, std::string_view to) override {
-        if (!MoveFileExW(utf16OrEmpty(from).c_str(), utf16OrEmpty(to).c_str(),
-                         MOVEFILE_REPLACE_EXISTING)) {
-            return winError("rename", from);
+        // A program that holds the target open without delete sharing (a virus scanner, another
+        // reader) blocks the replace for a moment: wait for it a bounded time, about a second.
+        const std::wstring source = utf16OrEmpty(from), target = utf16OrEmpty(to);
+        for (int attempt = 1;; ++attempt) {
+            if (MoveFileExW(source.c_str(), target.c_str(),
+                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+                return {};
+            }
+            const DWORD why = GetLastError();
+            const bool blocked = why == ERROR_ACCESS_DENIED || why == ERROR_SHARING_VIOLATION;
+            if (!blocked || attempt == 40) return winError("rename", from, why);
+            Sleep(25);
         }
-        return {};
     }
 
     Result<void> removeFile(std::string_view path) override {

@@ -21,7 +21,7 @@ TEST(DisaKaydet, FileNames) {
         {"C:rapor.csv", "rapor.csv"},
         {"a:b.csv", "b.csv"},  // a drive prefix
         {"C:\\Users\\u\\rapor.csv", "rapor.csv"},
-        {"..", ".."},
+        {"..", ""},
         {"ürünler 2024.csv", "ürünler 2024.csv"},
         {"", ""},
         {"   ", ""},
@@ -36,6 +36,20 @@ TEST(DisaKaydet, FileNames) {
         {"a<b", ""},
         {"a>b", ""},
         {"a|b", ""},
+        // names Windows reads as a device, and names it would shorten
+        {"CON", ""},
+        {"nul.csv", ""},
+        {"Aux.tar.gz", ""},
+        {"prn .txt", ""},
+        {"x/com1.csv", ""},
+        {"LPT9", ""},
+        {"rapor.", ""},
+        {"x/rapor /", ""},
+        {"COM0.csv", "COM0.csv"},
+        {"LPT10.csv", "LPT10.csv"},
+        {"CONSOLE.csv", "CONSOLE.csv"},
+        {"nulls.csv", "nulls.csv"},
+        {".con", ".con"},
     };
     for (const auto& d : durumlar) EXPECT_EQ(disaAktarmaAdi(d.verilen), d.ad) << d.verilen;
 }

@@ -16,6 +16,15 @@
 namespace korvel {
 namespace {
 
+// Temporary files a write left in the data folder.
+std::vector<std::string> kalanGeciciler(const System& s) {
+    std::vector<std::string> kalanlar;
+    for (const std::string& ad : s.listFolder(veriKlasoru(s)).value_or({})) {
+        if (ad.ends_with(".tmp")) kalanlar.push_back(ad);
+    }
+    return kalanlar;
+}
+
 TEST(VeriDeposu, NamesAndPaths) {
     SimSystem s(PathStyle::windows);
     s.env["LOCALAPPDATA"] = "C:\\Users\\u\\AppData\\Local";
@@ -45,7 +54,7 @@ TEST(VeriDeposu, WritesReplaceTheDocumentAndKeepTheOneBefore) {
     const std::string yol = *veriYolu(s, "urunler");
     EXPECT_EQ(veriOku(s, "urunler").value_or("?"), "[]");
     EXPECT_EQ(s.readFile(yol + ".bak").value_or("?"), "[{\"ad\":\"Çay\"}]");
-    EXPECT_EQ(s.pathKind(yol + ".tmp"), PathKind::missing);
+    EXPECT_TRUE(kalanGeciciler(s).empty());
     ASSERT_TRUE(veriYaz(s, "urunler", ""));
     EXPECT_EQ(veriOku(s, "urunler").value_or("?"), "");
     EXPECT_EQ(s.readFile(yol + ".bak").value_or("?"), "[]");
@@ -87,7 +96,7 @@ TEST(VeriDeposu, FailedWriteKeepsThePreviousDocument) {
     s.addFile(yol, "{\"a\":1}");
     EXPECT_FALSE(veriYaz(s, "fiyat-ayar", "{\"a\":2}"));
     EXPECT_EQ(veriOku(s, "fiyat-ayar").value_or("?"), "{\"a\":1}");
-    EXPECT_EQ(s.fileBytes(yol + ".tmp"), "{\"a\":2}");  // the new text is not lost either
+    EXPECT_TRUE(kalanGeciciler(s).empty());
 }
 
 // A document that exists but cannot be read is an error naming it, never an empty document, and
@@ -109,7 +118,7 @@ TEST(VeriDeposu, UnreadableDocumentIsAnErrorAndIsNeverWrittenOver) {
     EXPECT_FALSE(veriYaz(s, "klasor", "[]"));
     EXPECT_EQ(s.pathKind(klasor), PathKind::folder);
     EXPECT_EQ(s.readFile(klasor + ".bak").value_or("?"), "{}");
-    EXPECT_EQ(s.pathKind(klasor + ".tmp"), PathKind::missing);
+    EXPECT_TRUE(kalanGeciciler(s).empty());
 
 #ifndef _WIN32
     // A file without read permission. Tests may run as root, who reads anything: the check is

@@ -1,0 +1,22 @@
+// Replacing a file in one step, so that a reader in any process sees either the old file or the
+// new one, never a part of either, and two writers never mix their bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/result.h"
+#include "platform/system.h"
+
+namespace korvel {
+
+// Writes the bytes to a temporary file beside the target, named for this process and this call
+// (flushed to disk by writeFile), then renames it over the target. On failure the target is
+// unchanged and the temporary file is removed.
+Result<void> tekAdimdaYaz(System& s, const std::string& yol, std::string_view baytlar);
+
+// The temporary name a call of tekAdimdaYaz uses for the target: the target, a dot, a text that no
+// other writer uses (process and call), and ".tmp".
+std::string geciciAd(const std::string& yol);
+
+}  // namespace korvel

@@ -1,0 +1,98 @@
+// The data store between real processes: the label program and the kiosk write the same document
+// on one till, and either may be ended at any moment.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "alt_surec.h"
+#include "depo_belgeleri.h"
+#include "domain/klasorler.h"
+#include "gecici_kullanici.h"
+#include "local/veri_deposu.h"
+
+namespace korvel {
+namespace {
+
+// The store tool lies beside the test program.
+std::string yazarProgrami(const System& s) {
+    const std::string ad = s.pathStyle() == PathStyle::windows ? "korvel_depo_yazar.exe"
+                                                                : "korvel_depo_yazar";
+    return yolBirlestir(s, {parentFolder(s.pathStyle(), s.executablePath().value_or("")), ad});
+}
+
+std::string kokYolu(const GeciciKullanici& s) {
+    const std::u8string metin = s.kok().u8string();
+    return std::string(metin.begin(), metin.end());
+}
+
+std::vector<std::string> kalanGeciciler(const System& s) {
+    std::vector<std::string> kalanlar;
+    for (const std::string& ad : s.listFolder(veriKlasoru(s)).value_or({})) {
+        if (ad.ends_with(".tmp")) kalanlar.push_back(ad);
+    }
+    return kalanlar;
+}
+
+// Two writers write whole documents to one name as fast as they can while a third process reads
+// it without pause: every read is a whole document of one writer, never a mix or a part. Each
+// writer writes KORVEL_DEPO_YAZIM_SAYISI documents (2 000 unless set; each costs a few flushes to
+// disk, so the long run is one made on demand).
+TEST(VeriDeposuSurecleri, TwoWritersAndAReaderOnlyEverSeeWholeDocuments) {
+    const char* sayi = std::getenv("KORVEL_DEPO_YAZIM_SAYISI");
+    const long adet = sayi ? std::atol(sayi) : 2000;
+    GeciciKullanici s;
+    const std::string program = yazarProgrami(s), kok = kokYolu(s);
+    const std::string dur = s.yol({"dur"});
+    ASSERT_TRUE(veriYaz(s, "urunler", depoBelgesi('0', 1)));
+
+    AltSurec okur(program, {kok, "oku", dur});
+    AltSurec a(program, {kok, "yaz", "A", "1", std::to_string(adet)});
+    AltSurec b(program, {kok, "yaz", "B", "1", std::to_string(adet)});
+    ASSERT_TRUE(okur.basladi() && a.basladi() && b.basladi()) << program;
+    EXPECT_EQ(a.bekle(), 0);
+    EXPECT_EQ(b.bekle(), 0);
+    std::ofstream(s.kok() / "dur") << "";
+    EXPECT_EQ(okur.bekle(), 0);
+
+    const std::optional<BelgeKimligi> son = belgeKimligi(veriOku(s, "urunler").value_or(""));
+    ASSERT_TRUE(son);
+    EXPECT_EQ(son->sira, adet);
+    const std::optional<BelgeKimligi> yedek =
+        belgeKimligi(s.readFile(*veriYolu(s, "urunler") + ".bak").value_or(""));
+    EXPECT_TRUE(yedek);
+    EXPECT_EQ(kalanGeciciler(s), std::vector<std::string>{});
+}
+
+// A writer killed at a random moment of its writing leaves the last whole document it put in
+// place, or one from before: never a torn one, never an older one than was already there.
+TEST(VeriDeposuSurecleri, AWriterKilledMidWriteLeavesAWholeDocument) {
+    GeciciKullanici s;
+    const std::string program = yazarProgrami(s), kok = kokYolu(s);
+    std::mt19937 rastgele(20261215);
+    std::uniform_int_distribution<int> bekleme(0, 40);
+    long enSon = 0;
+    for (int i = 0; i < 200; ++i) {
+        // each writer starts above every number written before it
+        AltSurec yazar(program, {kok, "yaz", "K", std::to_string(i * 1000000L + 1), "0"});
+        ASSERT_TRUE(yazar.basladi());
+        std::this_thread::sleep_for(std::chrono::milliseconds(bekleme(rastgele)));
+        yazar.oldur();
+        EXPECT_EQ(yazar.bekle(), -1) << "the writer ended before it was killed";
+
+        Result<std::string> metin = veriOku(s, "urunler");
+        ASSERT_TRUE(metin) << metin.error().message;
+        if (metin->empty()) continue;  // nothing had been put in place yet
+        const std::optional<BelgeKimligi> belge = belgeKimligi(*metin);
+        ASSERT_TRUE(belge) << "a torn document after kill " << i;
+        EXPECT_GE(belge->sira, enSon);
+        enSon = belge->sira;
+    }
+    EXPECT_GT(enSon, 1000000L) << "no writer was ever killed after its first write";
+}
+
+}  // namespace
+}  // namespace korvel
