@@ -84,6 +84,14 @@ var KV = (function () {
     }
   }
 
+  // The caller of a delayed write was told at once that it went through, so a write that the host
+  // then refuses or fails is told to the user here. A name that could not be read is refused on
+  // purpose, and its page says so in its own words.
+  function gecikenYazimKaldi(ad) {
+    if (okunamayanlar.has(ad)) return;
+    bildir('Değişiklikler kaydedilemedi; bir sonraki değişiklikte yeniden denenecek.', 'h');
+  }
+
   function yaz(ad, deger, hemen) {
     clearTimeout(bekleyenYazimlar.get(ad));
     bekleyenYazimlar.delete(ad);
@@ -91,7 +99,11 @@ var KV = (function () {
     if (hemen) return yazimYap(ad, deger);
     bekleyenYazimlar.set(ad, setTimeout(function () {
       bekleyenYazimlar.delete(ad);
-      yazimYap(ad, deger).catch(function () {});
+      yazimYap(ad, deger).then(function (yazildi) {
+        if (yazildi === false) gecikenYazimKaldi(ad);
+      }, function () {
+        gecikenYazimKaldi(ad);
+      });
     }, YAZMA_GECIKMESI));
     return Promise.resolve(true);
   }

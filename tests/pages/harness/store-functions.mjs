@@ -14,13 +14,16 @@ export function unreadableText(name, reason) {
 }
 
 const FORBIDDEN_IN_FILE_NAME = /[\\/:*?"<>|]/;
+// Names Windows reads as a device, with any extension and in any letter case.
+const WINDOWS_DEVICE = /^(con|prn|aux|nul|com[1-9]|lpt[1-9]) *(\.|$)/i;
 
-// The last path element of a requested export name, or null when nothing may be written
-// (a drive prefix such as "C:name" keeps its colon and is refused).
+// The last path element of a requested export name, or null when nothing may be written: a name
+// ending in a dot or a space, a device name, a forbidden character (a drive prefix such as
+// "C:name" keeps its colon and is refused).
 export function exportFileName(requested) {
   let name = requested.trim();
   name = name.slice(Math.max(name.lastIndexOf('\\'), name.lastIndexOf('/')) + 1);
-  if (name === '' || name === '.' || name === '..' || FORBIDDEN_IN_FILE_NAME.test(name)) return null;
+  if (name === '' || /[. ]$/.test(name) || WINDOWS_DEVICE.test(name) || FORBIDDEN_IN_FILE_NAME.test(name)) return null;
   return name;
 }
 

@@ -9,6 +9,7 @@ const FIXTURE = fileURLToPath(new URL('../harness/fixtures/library-only.html', i
 // Calls from a page are answered in order, so once this round trip is back,
 // every host call the page made before it has been handled.
 const hostSettled = (page) => page.evaluate(() => kvSurum());
+const toasts = (page) => page.evaluate(() => [...document.querySelectorAll('.bld')].map((b) => [b.className, b.textContent]));
 const writes = (host) => host.calls.filter((c) => c.method === 'kvVeriYaz').map((c) => c.params);
 
 describe('KV storage in the host', () => {
@@ -97,7 +98,7 @@ describe('KV storage in the host', () => {
     await context.close();
   });
 
-  it('passes host rejections on, and keeps a rejected delayed write to itself', async () => {
+  it('passes host rejections on, and tells the user of a delayed write that failed', async () => {
     const { page, host, context } = await openPage(browser, FIXTURE, {
       clock: true,
       functions: {
@@ -115,6 +116,19 @@ describe('KV storage in the host', () => {
     await hostSettled(page);
     assert.deepEqual(writes(host), [['a', '1'], ['b', '1']]);
     assert.deepEqual(host.pageErrors, []);
+    assert.deepEqual(await toasts(page), [['bld h', 'Değişiklikler kaydedilemedi; bir sonraki değişiklikte yeniden denenecek.']]);
+    await context.close();
+  });
+
+  it('tells the user of a delayed write that the host answered with false, once per write', async () => {
+    const { page, context } = await openPage(browser, FIXTURE, {
+      clock: true,
+      functions: { kvVeriYaz: (name) => name !== 'kilitli' },
+    });
+    await page.evaluate(() => Promise.all([KV.yaz('kilitli', 1), KV.yaz('acik', 1)]));
+    await page.clock.runFor(350);
+    await hostSettled(page);
+    assert.equal((await toasts(page)).length, 1);
     await context.close();
   });
 
