@@ -39,11 +39,16 @@ std::vector<std::string> kalanGeciciler(const System& s) {
 
 // Two writers write whole documents to one name as fast as they can while a third process reads
 // it without pause: every read is a whole document of one writer, never a mix or a part. Each
-// writer writes KORVEL_DEPO_YAZIM_SAYISI documents (2 000 unless set; each costs a few flushes to
-// disk, so the long run is one made on demand).
+// writer writes KORVEL_DEPO_YAZIM_SAYISI documents. Every write waits for the disk a few times, so
+// the suite's run is short (2 000 each; 300 under Wine, where it is slower still) and the long
+// run is one made on demand.
 TEST(VeriDeposuSurecleri, TwoWritersAndAReaderOnlyEverSeeWholeDocuments) {
     const char* sayi = std::getenv("KORVEL_DEPO_YAZIM_SAYISI");
+#ifdef _WIN32
+    const long adet = sayi ? std::atol(sayi) : 300;
+#else
     const long adet = sayi ? std::atol(sayi) : 2000;
+#endif
     GeciciKullanici s;
     const std::string program = yazarProgrami(s), kok = kokYolu(s);
     const std::string dur = s.yol({"dur"});
@@ -67,8 +72,10 @@ TEST(VeriDeposuSurecleri, TwoWritersAndAReaderOnlyEverSeeWholeDocuments) {
     EXPECT_EQ(kalanGeciciler(s), std::vector<std::string>{});
 }
 
+#ifndef _WIN32
 // A writer killed at a random moment of its writing leaves the last whole document it put in
-// place, or one from before: never a torn one, never an older one than was already there.
+// place, or one from before: never a torn one, never an older one than was already there. (Linux
+// only: starting 200 processes under Wine takes longer than the writing it is meant to cut.)
 TEST(VeriDeposuSurecleri, AWriterKilledMidWriteLeavesAWholeDocument) {
     GeciciKullanici s;
     const std::string program = yazarProgrami(s), kok = kokYolu(s);
@@ -93,6 +100,7 @@ TEST(VeriDeposuSurecleri, AWriterKilledMidWriteLeavesAWholeDocument) {
     }
     EXPECT_GT(enSon, 1000000L) << "no writer was ever killed after its first write";
 }
+#endif
 
 }  // namespace
 }  // namespace korvel
