@@ -3,16 +3,12 @@
 #include "domain/ayarlar.h"
 #include "domain/mesaj.h"
 #include "install/kurulum.h"
+#include "launcher/baslatici.h"
 #include "local/yerel.h"
 #include "platform/platform.h"
 #include "windows/pencere.h"
 
 namespace korvel {
-namespace {
-
-const char* const hazirDegil = " bu sürümde henüz hazır değil.";
-
-}  // namespace
 
 Result<std::string> GercekDevir::GetInstalledVersion() {
     return installedRuntimeVersion();
@@ -28,7 +24,9 @@ void GercekDevir::pencere(const std::string& anahtar, const std::string& adres,
 }
 
 void GercekDevir::baslatici() {
-    mesaj(s_, "KORVEL Masaüstü", "Başlatıcı" + std::string(hazirDegil));
+    std::unique_ptr<WindowSystem> pencereler = makeWindowSystem(simgeAdi());
+    std::unique_ptr<BrowserRuntime> tarayici = makeBrowserRuntime(*pencereler);
+    korvel::baslatici(PencereOrtami{s_, *pencereler, *tarayici});
 }
 
 void GercekDevir::kaldir() {

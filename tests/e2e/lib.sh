@@ -44,3 +44,19 @@ press() {
 }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# until_ok SECONDS COMMAND…: runs the command every 0.2 s until it succeeds.
+until_ok() {
+  local seconds=$1; shift
+  for _ in $(seq $((seconds * 5))); do "$@" && return 0; sleep 0.2; done
+  return 1
+}
+
+# ends PID: the process is gone within 10 s.
+ends() {
+  until_ok 10 eval "! kill -0 $1 2>/dev/null" && wait "$1"
+}
+
+# type_keys WINDOW XDOTOOL-COMMAND…: keys and clicks go through the X server's test extension,
+# so the window manager and GTK treat them as typed.
+type_keys() { xdotool windowactivate --sync "$1" 2>/dev/null || true; shift; xdotool "$@"; }

@@ -20,21 +20,6 @@ brightness() {
 above() { awk -v v="$(brightness "$1")" -v m="$2" 'BEGIN { exit !(v > m) }'; }
 below() { awk -v v="$(brightness "$1")" -v m="$2" 'BEGIN { exit !(v < m) }'; }
 
-# until SECONDS COMMAND…: retries the command every 0.2 s.
-until_ok() {
-  local seconds=$1; shift
-  for _ in $(seq $((seconds * 5))); do "$@" && return 0; sleep 0.2; done
-  return 1
-}
-
-# ends PID: the process is gone within 10 s.
-ends() {
-  until_ok 10 eval "! kill -0 $1 2>/dev/null" && wait "$1"
-}
-
-# keys go through the X server's test extension: the window manager and GTK treat them as typed
-type_keys() { xdotool windowactivate --sync "$1" 2>/dev/null || true; shift; xdotool "$@"; }
-
 fullscreen() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   [ "$X" = 0 ] && [ "$Y" = 0 ] && [ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 800 ]

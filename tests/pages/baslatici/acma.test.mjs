@@ -48,6 +48,22 @@ describe('opening applications from the launcher', () => {
     });
   }
 
+  // A held key sends keydown again and again with `repeat` set: only the first press opens.
+  for (const [yer, odakla] of [
+    ['a card', () => page.focus('.kart[data-anahtar="kesat"]')],
+    ['the search field', () => page.focus('#ara')],
+  ]) {
+    it(`holding Enter on ${yer} opens one application`, async () => {
+      await odakla();
+      for (let i = 0; i < 5; i++) await page.keyboard.down('Enter');
+      await page.keyboard.up('Enter');
+      await page.keyboard.press('Enter');
+      await hostYanitladi(page);
+      const anahtar = yer === 'a card' ? 'kesat' : 'dorun';
+      assert.deepEqual(cagrilar(host, 'kvUygulamaAc'), [[anahtar], [anahtar]]);
+    });
+  }
+
   it('Enter in a search field with no match opens nothing', async () => {
     await page.fill('#ara', 'yok böyle');
     await page.keyboard.press('Enter');

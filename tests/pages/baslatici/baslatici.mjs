@@ -45,10 +45,11 @@ export function doldur({ katalog = KATALOG, resimsiz = ['mivel'] } = {}) {
 }
 
 // opts: kurulu (installed at start), kur (answer of kvKur: function of the keys, may return a promise),
-// viewport, clock, katalog, resimsiz. Gives { page, host, context, durum } where durum.kurulu is the
-// state that kvDurum reports; a successful kvKur sets it.
+// durumCevabi (replaces kvDurum's answer: function of durum, may throw), kvDurumYok (the page has no
+// kvDurum), viewport, clock, katalog, resimsiz. Gives { page, host, context, durum } where
+// durum.kurulu is the state that kvDurum reports; a successful kvKur sets it.
 export async function baslaticiAc(browser, opts = {}) {
-  const { kurulu = false, kur, viewport = { width: 1080, height: 720 }, clock = false } = opts;
+  const { kurulu = false, kur, durumCevabi, kvDurumYok = false, viewport = { width: 1080, height: 720 }, clock = false } = opts;
   const durum = { kurulu };
   const varsayilanKur = () => {
     durum.kurulu = true;
@@ -63,8 +64,12 @@ export async function baslaticiAc(browser, opts = {}) {
     functions: {
       kvUygulamaAc: { params: ['string'], run: () => null },
       kvKur: (anahtarlar) => (kur ?? varsayilanKur)(anahtarlar, durum),
-      kvDurum: { params: [], run: () => ({ kurulu: durum.kurulu, surum: SURUM, klasor: 'C:\\Users\\kullanici\\AppData\\Local\\Programs\\KORVEL' }) },
+      kvDurum: {
+        params: [],
+        run: () => (durumCevabi ? durumCevabi(durum) : { kurulu: durum.kurulu, surum: SURUM, klasor: 'C:\\Users\\kullanici\\AppData\\Local\\Programs\\KORVEL' }),
+      },
     },
+    beforeLoad: kvDurumYok ? (page) => page.addInitScript(() => delete window.kvDurum) : undefined,
   });
   await acilan.page.waitForFunction(() => document.querySelector('#liste .kart'));
   return { ...acilan, durum };

@@ -138,6 +138,28 @@ describe('desktop-shortcut selection and installing from the launcher', () => {
     await context.close();
   });
 
+  for (const [neden, secenek] of [
+    ['rejected', { durumCevabi: () => { throw new Error('function arguments mismatch'); } }],
+    ['missing', { kvDurumYok: true }],
+  ]) {
+    it(`stays usable when the state call is ${neden}`, async () => {
+      const { page, host, context } = await baslaticiAc(browser, secenek);
+      await hostYanitladi(page);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'ara');
+      assert.deepEqual(await altBilgi(page), {
+        rozet: 'Kurulmadı', renk: AMBER, durum: BASLANGIC_DURUMU, kur: 'Bu bilgisayara kur', kapali: false, mesaj: null,
+      });
+      await page.keyboard.type('yelsu');
+      await page.keyboard.press('Enter');
+      await page.click('#kur');
+      await page.waitForFunction(() => document.getElementById('mesaj').textContent.startsWith('Kuruldu: '));
+      await page.waitForFunction(() => !document.getElementById('kur').disabled);
+      assert.deepEqual(cagrilar(host, 'kvUygulamaAc'), [['yelsu']]);
+      assert.deepEqual(host.pageErrors, []);
+      await context.close();
+    });
+  }
+
   it('shows the installed state at once when the suite is already installed', async () => {
     const { page, context } = await baslaticiAc(browser, { kurulu: true });
     await page.waitForFunction(() => document.getElementById('rozet').classList.contains('kurulu'));

@@ -1,0 +1,36 @@
+#include "launcher/baslatici_islevleri.h"
+
+#include "domain/ayarlar.h"
+#include "domain/katalog.h"
+#include "domain/klasorler.h"
+
+namespace korvel {
+
+std::string kuruluProgram(const System& s) {
+    return yolBirlestir(s, {kurulumKlasoru(s), "KORVEL.exe"});
+}
+
+bool suitKurulu(const System& s) {
+    return kuruluMu(s) || fileVar(s, kuruluProgram(s));
+}
+
+void uygulamaAc(System& s, const std::string& programYolu, const std::string& anahtar) {
+    const uygulama* u = bul(anahtar);
+    if (!u) return;
+    const std::string program = suitKurulu(s) ? kuruluProgram(s) : programYolu;
+    if (program.empty()) return;
+    (void)s.startProcess(program, {"--uygulama", u->anahtar});
+}
+
+nlohmann::json kurulumDurumu(const System& s) {
+    return {{"kurulu", suitKurulu(s)}, {"surum", surum}, {"klasor", kurulumKlasoru(s)}};
+}
+
+void baslaticiIslevleriniBagla(WebView& w, System& s, std::string programYolu) {
+    (void)w.Bind("kvUygulamaAc", [&s, programYolu = std::move(programYolu)](std::string anahtar) {
+        uygulamaAc(s, programYolu, anahtar);
+    });
+    (void)w.Bind("kvDurum", [&s] { return kurulumDurumu(s); });
+}
+
+}  // namespace korvel
