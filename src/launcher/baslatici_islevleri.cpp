@@ -3,6 +3,7 @@
 #include "domain/ayarlar.h"
 #include "domain/katalog.h"
 #include "domain/klasorler.h"
+#include "install/kurulum.h"
 
 namespace korvel {
 
@@ -22,6 +23,12 @@ void uygulamaAc(System& s, const std::string& programYolu, const std::string& an
     (void)s.startProcess(program, {"--uygulama", u->anahtar});
 }
 
+nlohmann::json kurulumYap(System& s, const std::vector<std::string>& anahtarlar) {
+    Result<std::string> program = kur(s, anahtarlar);
+    if (!program) return {{"ok", false}, {"mesaj", program.error().message}};
+    return {{"ok", true}, {"mesaj", "Kuruldu: " + *program}};
+}
+
 nlohmann::json kurulumDurumu(const System& s) {
     return {{"kurulu", suitKurulu(s)}, {"surum", surum}, {"klasor", kurulumKlasoru(s)}};
 }
@@ -30,6 +37,8 @@ void baslaticiIslevleriniBagla(WebView& w, System& s, std::string programYolu) {
     (void)w.Bind("kvUygulamaAc", [&s, programYolu = std::move(programYolu)](std::string anahtar) {
         uygulamaAc(s, programYolu, anahtar);
     });
+    (void)w.Bind("kvKur",
+                 [&s](std::vector<std::string> anahtarlar) { return kurulumYap(s, anahtarlar); });
     (void)w.Bind("kvDurum", [&s] { return kurulumDurumu(s); });
 }
 

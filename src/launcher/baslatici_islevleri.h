@@ -25,6 +25,11 @@ bool suitKurulu(const System& s);
 // Unknown keys and failures to start do nothing.
 void uygulamaAc(System& s, const std::string& programYolu, const std::string& anahtar);
 
+// kvKur: installs the suite with desktop shortcuts for `anahtarlar`; {"ok": true, "mesaj":
+// "Kuruldu: " + the installed executable}, or {"ok": false, "mesaj": the error's text}. Runs for as
+// long as the installation does.
+nlohmann::json kurulumYap(System& s, const std::vector<std::string>& anahtarlar);
+
 // kvDurum: {"kurulu": bool, "surum": text, "klasor": install folder}, computed at every call.
 nlohmann::json kurulumDurumu(const System& s);
 

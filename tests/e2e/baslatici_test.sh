@@ -37,5 +37,5 @@ shot baslatici-yelsu
 type_keys "$window" key alt+F4
 ends "$launcher" || { kill "$launcher"; fail "the launcher did not end after its window closed"; }
 kill -0 "$app_pid" 2>/dev/null || fail "the application ended with the launcher"
-xdotool search --onlyvisible --name '^YELSU$|— YELSU$' >/dev/null || fail "the application's window is gone"
+xdotool getwindowname "$app" >/dev/null 2>&1 || fail "the application's window is gone"
 echo "ok"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "install/kurulum.h"
 #include "kalici_tarayici.h"
 #include "launcher/arayuz.h"
 #include "launcher/baslatici_islevleri.h"
@@ -65,7 +66,7 @@ TEST_F(Baslatici, WindowAndPage) {
     const FakeBrowser& b = *tarayici.last;
     EXPECT_EQ(b.navigations, std::vector<std::string>{"html:" + baslaticiSayfasi()});
     const std::vector<std::string> beklenen = {kabukBetigi(), bindingScript("kvUygulamaAc"),
-                                               bindingScript("kvDurum")};
+                                               bindingScript("kvKur"), bindingScript("kvDurum")};
     ASSERT_GE(b.initScripts.size(), beklenen.size());
     EXPECT_TRUE(
         std::equal(beklenen.begin(), beklenen.end(), b.initScripts.end() - beklenen.size()));
@@ -124,6 +125,19 @@ TEST_F(Baslatici, OnlyWebApplicationKeysAsWrittenOpen) {
     // the page's promise resolves with null every time, a failed start included
     EXPECT_EQ(cevaplar, (std::vector<std::string>{cevap(1), cevap(2), cevap(3), cevap(4), cevap(5),
                                                   cevap(6)}));
+}
+
+TEST_F(Baslatici, FailedInstallationGivesItsErrorText) {
+    s.failing.insert("createFolders");
+    SimSystem ayni = s;
+    const Result<std::string> beklenen = kur(ayni, {"dorun"});
+    ASSERT_FALSE(beklenen);
+    const auto cevaplar = cagir({{"kvKur", "[[\"dorun\"]]"}, {"kvDurum", "[]"}});
+    EXPECT_EQ(cevaplar, (std::vector<std::string>{
+                            cevap(1, {{"ok", false}, {"mesaj", beklenen.error().message}}),
+                            cevap(2, {{"kurulu", false},
+                                      {"surum", "1.1.0"},
+                                      {"klasor", "/ev/.local/share/Programs/KORVEL"}})}));
 }
 
 }  // namespace
