@@ -1,16 +1,33 @@
 #include "platform/gtk/browser_webkit.h"
 
+#include <cstdio>
+#include <random>
 #include <string>
+
+#include "platform/host_log.h"
 
 namespace korvel::gtk {
 
 namespace {
 
 constexpr const char* kHandlerName = "external";
-constexpr const char* kInvokeScript =
-    "window.external={invoke:s=>window.webkit.messageHandlers.external.postMessage(s)}";
 constexpr GdkRGBA kBackground{0x0B / 255.0, 0x11 / 255.0, 0x20 / 255.0, 1.0};  // #0B1120
 
+// WebKit lets every frame post to the message handler and does not say which frame posted. So the
+// top-level document alone (scripts are injected into it only) gets a key, kept in a closure that
+// no other frame can reach, and every message must start with it.
+std::string newFrameKey() {
+    std::random_device source;
+    char key[33];
+    std::snprintf(key, sizeof key, "%08x%08x%08x%08x", source(), source(), source(), source());
+    return key;
+}
+
+std::string invokeScript(const std::string& key) {
+    return "(()=>{const k='" + key +
+           "',h=window.webkit.messageHandlers.external;"
+           "window.external={invoke:s=>h.postMessage(k+s)}})()";
+}
 void onScriptMessageReceived(WebKitUserContentManager*, WebKitJavascriptResult* result,
                              gpointer self) {
     static_cast<WebKitBrowser*>(self)->onScriptMessage(result);
@@ -41,7 +58,10 @@ int permissionKind(WebKitPermissionRequest* request) {
 }  // namespace
 
 WebKitBrowser::WebKitBrowser(GtkWindowSystem& windows, BrowserOptions options)
-    : windows_(windows), options_(std::move(options)), content_(webkit_user_content_manager_new()) {
+    : windows_(windows),
+      options_(std::move(options)),
+      content_(webkit_user_content_manager_new()),
+      frameKey_(newFrameKey()) {
     webkit_user_content_manager_register_script_message_handler(content_, kHandlerName);
     g_signal_connect(content_, "script-message-received::external",
                      G_CALLBACK(onScriptMessageReceived), this);
@@ -71,7 +91,7 @@ bool WebKitBrowser::Embed(WindowHandle window) {
     gtk_widget_show(GTK_WIDGET(view_));
 
     if (focusOnInit_) gtk_widget_grab_focus(GTK_WIDGET(view_));
-    Init(kInvokeScript);
+    Init(invokeScript(frameKey_));
     return true;
 }
 
@@ -125,6 +145,12 @@ void WebKitBrowser::onScriptMessage(WebKitJavascriptResult* result) {
         g_free(chars);
     }
     const gchar* uri = view_ ? webkit_web_view_get_uri(view_) : nullptr;
+    if (!text.starts_with(frameKey_)) {
+        logLine(std::string("invalid RPC message: sender not allowed: a frame inside ") +
+                (uri ? uri : ""));
+        return;
+    }
+    text.erase(0, frameKey_.size());
     if (options_.messageCallback) options_.messageCallback(text, uri ? uri : "");
 }
 

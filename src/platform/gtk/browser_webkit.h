@@ -7,6 +7,8 @@
 
 #include <webkit2/webkit2.h>
 
+#include <string>
+
 #include "platform/browser.h"
 #include "platform/gtk/window_system_gtk.h"
 
@@ -42,6 +44,7 @@ private:
     GtkWindowSystem& windows_;
     BrowserOptions options_;
     WebKitUserContentManager* content_ = nullptr;
+    const std::string frameKey_;     // begins every message of the top-level document
     WebKitWebView* view_ = nullptr;  // absent until embedded
     bool focusOnInit_ = false;
     bool contextMenus_ = true;
