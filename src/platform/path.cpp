@@ -99,6 +99,14 @@ std::string parentFolder(PathStyle style, std::string_view path) {
     return volumeText(style, path.substr(0, volLen)) + dir;
 }
 
+bool isAbsolute(PathStyle style, std::string_view path) {
+    if (style != PathStyle::windows) return !path.empty() && path.front() == '/';
+    const std::size_t volLen = volumeLength(style, path);
+    if (volLen == 0) return false;
+    if (path[1] != ':') return true;  // a share
+    return path.size() > volLen && isSeparator(style, path[volLen]);
+}
+
 std::string fileName(PathStyle style, std::string_view path) {
     const std::size_t volLen = volumeLength(style, path);
     std::size_t i = path.size();

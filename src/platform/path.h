@@ -24,6 +24,10 @@ std::string joinPath(PathStyle style, std::initializer_list<std::string_view> el
 // The folder part of a path, normalised ("C:\a\b.exe" gives "C:\a", "b.exe" gives ".").
 std::string parentFolder(PathStyle style, std::string_view path);
 
+// True for a path that does not depend on a current folder or drive: "/x" (posix); "C:\x" or
+// "\\srv\share\x" (windows).
+bool isAbsolute(PathStyle style, std::string_view path);
+
 // The last element of a path ("C:\a\b.exe" gives "b.exe").
 std::string fileName(PathStyle style, std::string_view path);
 

@@ -45,13 +45,21 @@ public:
     // Any failure to query counts as missing.
     virtual PathKind pathKind(std::string_view path) const = 0;
     virtual Result<std::string> readFile(std::string_view path) const = 0;
-    // Writes the whole file, creating or truncating it, with mode 644 where modes exist.
-    virtual Result<void> writeFile(std::string_view path, std::string_view bytes) = 0;
+    // Writes the whole file, creating or truncating it, with the given permission bits where
+    // modes exist (0644 for documents and pictures, 0755 for programs).
+    virtual Result<void> writeFileWithMode(std::string_view path, std::string_view bytes,
+                                           unsigned mode) = 0;
+    // Writes the whole file with mode 644.
+    Result<void> writeFile(std::string_view path, std::string_view bytes) {
+        return writeFileWithMode(path, bytes, 0644);
+    }
     // Creates the folder and its parents (mode 755); an existing folder is not an error.
     virtual Result<void> createFolders(std::string_view path) = 0;
     // Renames, replacing an existing target.
     virtual Result<void> rename(std::string_view from, std::string_view to) = 0;
     virtual Result<void> removeFile(std::string_view path) = 0;
+    // Removes a folder with everything in it; links inside are removed, never followed.
+    virtual Result<void> removeFolderTree(std::string_view path) = 0;
     virtual Result<void> copyFile(std::string_view from, std::string_view to) = 0;
     // Names of the entries of a folder (not "." or ".."), in no particular order.
     virtual Result<std::vector<std::string>> listFolder(std::string_view path) const = 0;
@@ -62,6 +70,21 @@ public:
     // reaches the program as it stands.
     virtual Result<void> startProcess(std::string_view program,
                                       const std::vector<std::string>& args) = 0;
+    // Starts a program with its window hidden and its output discarded, waits for it to end and
+    // gives its exit status.
+    virtual Result<unsigned long> runHidden(std::string_view program,
+                                            const std::vector<std::string>& args) = 0;
+    // Starts a detached process that removes the folder with everything in it about two seconds
+    // later, so that it can be the folder of the running executable. Refuses a path that is not
+    // absolute, names a root, or (Windows) holds a character the command interpreter reads
+    // differently ("%" or a double quote).
+    virtual Result<void> removeFolderLater(std::string_view path) = 0;
+    // The folder of the operating system's own programs (Windows: the system folder); helper
+    // programs are started from it by full path. Empty when it cannot be found.
+    virtual std::string systemFolder() const = 0;
+    // Marks a launcher file on the user's desktop as trusted, where the desktop asks for that
+    // before it runs one; nothing elsewhere. Best effort.
+    virtual void trustLauncher(std::string_view path) = 0;
     // Opens an address with the user's default handler (browser, mail, file manager).
     virtual Result<void> openAddress(std::string_view address) = 0;
     // The process's taskbar identity, so that its windows group under it.

@@ -66,8 +66,9 @@ public:
     Result<std::string> readFile(std::string_view path) const override {
         return gercek_->readFile(path);
     }
-    Result<void> writeFile(std::string_view path, std::string_view bytes) override {
-        return gercek_->writeFile(path, bytes);
+    Result<void> writeFileWithMode(std::string_view path, std::string_view bytes,
+                                   unsigned mode) override {
+        return gercek_->writeFileWithMode(path, bytes, mode);
     }
     Result<void> createFolders(std::string_view path) override {
         return gercek_->createFolders(path);
@@ -76,6 +77,9 @@ public:
         return gercek_->rename(from, to);
     }
     Result<void> removeFile(std::string_view path) override { return gercek_->removeFile(path); }
+    Result<void> removeFolderTree(std::string_view path) override {
+        return gercek_->removeFolderTree(path);
+    }
     Result<void> copyFile(std::string_view from, std::string_view to) override {
         return gercek_->copyFile(from, to);
     }
@@ -95,6 +99,17 @@ public:
         baslatilanlar.push_back(satir);
         return {};
     }
+    Result<unsigned long> runHidden(std::string_view program,
+                                    const std::vector<std::string>& args) override {
+        (void)startProcess(program, args);
+        return 0ul;
+    }
+    Result<void> removeFolderLater(std::string_view path) override {
+        baslatilanlar.push_back("removeFolderLater|" + std::string(path));
+        return {};
+    }
+    std::string systemFolder() const override { return gercek_->systemFolder(); }
+    void trustLauncher(std::string_view) override {}
     Result<void> openAddress(std::string_view address) override {
         baslatilanlar.push_back("open|" + std::string(address));
         return {};

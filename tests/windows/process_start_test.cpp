@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
 #include "platform/win32/command_line.h"
+#include "platform/win32/utf16.h"
 #include "test_paths.h"
 
 namespace korvel::win32 {
@@ -99,6 +101,23 @@ TEST(CommandLine, QuotesOnlyWhatNeedsIt) {
     EXPECT_EQ(quoteArgument(L"a b\\"), L"\"a b\\\\\"");
     EXPECT_EQ(quoteArgument(L"a\\\"b"), L"\"a\\\\\\\"b\"");
     EXPECT_EQ(quoteArgument(L"C:\\a\\b"), L"C:\\a\\b");
+    // the interpreter drops the first and the last quote and runs the rest as written
+    EXPECT_EQ(interpreterCommandLine(L"C:\\Windows\\System32\\cmd.exe",
+                                     L"ping 127.0.0.1 -n 3 > nul & rmdir /S /Q \"C:\\a b\""),
+              L"C:\\Windows\\System32\\cmd.exe /C \"ping 127.0.0.1 -n 3 > nul & rmdir /S /Q "
+              L"\"C:\\a b\"\"");
+}
+
+TEST_F(ProcessStart, TheInterpreterRunsItsCommandAsWritten) {
+    const std::string marker = scratch / "a b & c";
+    wchar_t system[MAX_PATH];
+    UINT n = GetSystemDirectoryW(system, MAX_PATH);
+    const std::string cmd = utf8(std::wstring(system, n)) + "\\cmd.exe";
+    Result<unsigned long> status = startCommand(cmd, "echo x> \"" + marker + "\" & exit 3",
+                                                {.hidden = true, .wait = true}, "");
+    ASSERT_TRUE(status) << status.error().message;
+    EXPECT_EQ(*status, 3u);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::u8path(marker)));
 }
 
 }  // namespace

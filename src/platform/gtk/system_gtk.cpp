@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtk/gtk.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,6 +22,32 @@ namespace fs = std::filesystem;
 
 Error osError(std::string_view what, std::string_view path, int code = errno) {
     return fail(std::string(what) + " " + std::string(path) + ": " + std::strerror(code));
+}
+
+Error spawnError(std::string_view program, GError* error) {
+    std::string message = error->message;
+    g_error_free(error);
+    return fail("start " + std::string(program) + ": " + message);
+}
+
+// The program and its arguments as the zero-terminated vector that GLib's spawn functions take.
+class Argv {
+public:
+    Argv(std::string_view program, const std::vector<std::string>& args) {
+        texts_.emplace_back(program);
+        texts_.insert(texts_.end(), args.begin(), args.end());
+        for (std::string& t : texts_) pointers_.push_back(t.data());
+        pointers_.push_back(nullptr);
+    }
+    gchar** get() { return pointers_.data(); }
+
+private:
+    std::vector<std::string> texts_;
+    std::vector<gchar*> pointers_;
+};
+
+void newSession(gpointer) {
+    setsid();
 }
 
 // GTK wants valid UTF-8; a text holding a zero character is shown as no text at all.
@@ -105,10 +132,17 @@ public:
         return bytes;
     }
 
-    Result<void> writeFile(std::string_view path, std::string_view bytes) override {
+    Result<void> writeFileWithMode(std::string_view path, std::string_view bytes,
+                                   unsigned mode) override {
         const std::string p(path);
-        int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
         if (fd < 0) return osError("write", path);
+        // an existing file keeps its old bits through open()
+        if (::fchmod(fd, mode) != 0) {
+            Error e = osError("chmod", path);
+            ::close(fd);
+            return e;
+        }
         std::size_t done = 0;
         while (done < bytes.size()) {
             ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -151,6 +185,14 @@ public:
         return {};
     }
 
+    Result<void> removeFolderTree(std::string_view path) override {
+        if (path.empty()) return fail("remove: no folder given");
+        std::error_code ec;
+        fs::remove_all(fs::path(std::string(path)), ec);
+        if (ec) return fail("remove " + std::string(path) + ": " + ec.message());
+        return {};
+    }
+
     Result<void> copyFile(std::string_view from, std::string_view to) override {
         std::error_code ec;
         fs::copy_file(std::string(from), std::string(to), fs::copy_options::overwrite_existing, ec);
@@ -176,20 +218,62 @@ public:
 
     Result<void> startProcess(std::string_view program,
                               const std::vector<std::string>& programArgs) override {
-        std::vector<std::string> texts{std::string(program)};
-        texts.insert(texts.end(), programArgs.begin(), programArgs.end());
-        std::vector<gchar*> argv;
-        for (std::string& t : texts) argv.push_back(t.data());
-        argv.push_back(nullptr);
+        Argv argv(program, programArgs);
         GError* error = nullptr;
         // Without G_SPAWN_DO_NOT_REAP_CHILD GLib detaches the child: nobody waits for it.
-        if (!g_spawn_async(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr,
+        if (!g_spawn_async(nullptr, argv.get(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr,
                            nullptr, &error)) {
-            std::string message = error->message;
-            g_error_free(error);
-            return fail("start " + std::string(program) + ": " + message);
+            return spawnError(program, error);
         }
         return {};
+    }
+
+    Result<unsigned long> runHidden(std::string_view program,
+                                    const std::vector<std::string>& programArgs) override {
+        Argv argv(program, programArgs);
+        GError* error = nullptr;
+        int status = 0;
+        const auto flags = static_cast<GSpawnFlags>(
+            G_SPAWN_STDIN_FROM_DEV_NULL | G_SPAWN_STDOUT_TO_DEV_NULL | G_SPAWN_STDERR_TO_DEV_NULL);
+        if (!g_spawn_sync(nullptr, argv.get(), nullptr, flags, nullptr, nullptr, nullptr, nullptr,
+                          &status, &error)) {
+            return spawnError(program, error);
+        }
+        if (WIFEXITED(status)) return static_cast<unsigned long>(WEXITSTATUS(status));
+        return fail(std::string(program) + ": ended by signal " +
+                    std::to_string(WIFSIGNALED(status) ? WTERMSIG(status) : 0));
+    }
+
+    Result<void> removeFolderLater(std::string_view path) override {
+        const std::string folder(path);
+        if (!isAbsolute(PathStyle::posix, folder) ||
+            fileName(PathStyle::posix, cleanPath(PathStyle::posix, folder)).empty()) {
+            return fail("remove later: refused " + folder);
+        }
+        // The folder reaches the shell as an argument, never as part of its text.
+        Argv argv("/bin/sh", {"-c", "/bin/sleep 2; exec /bin/rm -rf -- \"$1\"", "sh", folder});
+        GError* error = nullptr;
+        const auto flags = static_cast<GSpawnFlags>(
+            G_SPAWN_STDIN_FROM_DEV_NULL | G_SPAWN_STDOUT_TO_DEV_NULL | G_SPAWN_STDERR_TO_DEV_NULL);
+        // Without G_SPAWN_DO_NOT_REAP_CHILD GLib detaches the child; a session of its own keeps
+        // it alive when the terminal that started this process closes.
+        if (!g_spawn_async("/", argv.get(), nullptr, flags, newSession, nullptr, nullptr, &error)) {
+            return spawnError("/bin/sh", error);
+        }
+        return {};
+    }
+
+    std::string systemFolder() const override { return "/usr/bin"; }
+
+    void trustLauncher(std::string_view path) override {
+        // GNOME's desktop runs a launcher only when its metadata says it is trusted.
+        GFile* file = g_file_new_for_path(std::string(path).c_str());
+        GError* error = nullptr;
+        if (!g_file_set_attribute_string(file, "metadata::trusted", "true", G_FILE_QUERY_INFO_NONE,
+                                         nullptr, &error)) {
+            g_error_free(error);
+        }
+        g_object_unref(file);
     }
 
     Result<void> openAddress(std::string_view address) override {

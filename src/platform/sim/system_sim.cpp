@@ -27,7 +27,7 @@ std::vector<SimSystem::Call> SimSystem::callsOf(std::string_view operation) cons
 
 void SimSystem::addFile(std::string_view path, std::string_view bytes) {
     addFolder(parentFolder(style_, path));
-    files_[key(path)] = std::string(bytes);
+    files_[key(path)] = {std::string(bytes), 0644};
 }
 
 void SimSystem::addFolder(std::string_view path) {
@@ -45,7 +45,12 @@ bool SimSystem::hasFile(std::string_view path) const {
 
 std::string SimSystem::fileBytes(std::string_view path) const {
     auto it = files_.find(key(path));
-    return it == files_.end() ? std::string() : it->second;
+    return it == files_.end() ? std::string() : it->second.bytes;
+}
+
+unsigned SimSystem::fileMode(std::string_view path) const {
+    auto it = files_.find(key(path));
+    return it == files_.end() ? 0 : it->second.mode;
 }
 
 std::string SimSystem::environment(std::string_view name) const {
@@ -74,15 +79,16 @@ PathKind SimSystem::pathKind(std::string_view path) const {
 Result<std::string> SimSystem::readFile(std::string_view path) const {
     auto it = files_.find(key(path));
     if (fails("readFile") || it == files_.end()) return simFailure("readFile", path);
-    return it->second;
+    return it->second.bytes;
 }
 
-Result<void> SimSystem::writeFile(std::string_view path, std::string_view bytes) {
+Result<void> SimSystem::writeFileWithMode(std::string_view path, std::string_view bytes,
+                                          unsigned mode) {
     if (fails("writeFile") || pathKind(parentFolder(style_, path)) != PathKind::folder ||
         pathKind(path) == PathKind::folder) {
         return simFailure("writeFile", path);
     }
-    files_[key(path)] = std::string(bytes);
+    files_[key(path)] = {std::string(bytes), mode};
     return {};
 }
 
@@ -100,14 +106,28 @@ Result<void> SimSystem::rename(std::string_view from, std::string_view to) {
         pathKind(parentFolder(style_, to)) != PathKind::folder) {
         return simFailure("rename", from);
     }
-    std::string bytes = std::move(it->second);
+    File file = std::move(it->second);
     files_.erase(it);
-    files_[key(to)] = std::move(bytes);
+    files_[key(to)] = std::move(file);
     return {};
 }
 
 Result<void> SimSystem::removeFile(std::string_view path) {
     if (fails("removeFile") || files_.erase(key(path)) == 0) return simFailure("removeFile", path);
+    return {};
+}
+
+Result<void> SimSystem::removeFolderTree(std::string_view path) {
+    if (fails("removeFolderTree") || pathKind(path) != PathKind::folder) {
+        return simFailure("removeFolderTree", path);
+    }
+    const std::string k = key(path);
+    auto inside = [&](const std::string& p) {
+        return p == k || (p.size() > k.size() && p.compare(0, k.size(), k) == 0 &&
+                          (p[k.size()] == separator(style_) || k.back() == separator(style_)));
+    };
+    std::erase_if(files_, [&](const auto& entry) { return inside(entry.first); });
+    std::erase_if(folders_, inside);
     return {};
 }
 
@@ -131,7 +151,7 @@ Result<std::vector<std::string>> SimSystem::listFolder(std::string_view path) co
         if (entry != k && parentFolder(style_, entry) == k)
             names.push_back(fileName(style_, entry));
     };
-    for (const auto& [p, bytes] : files_) collect(p);
+    for (const auto& [p, file] : files_) collect(p);
     for (const std::string& p : folders_) collect(p);
     return names;
 }
@@ -148,6 +168,28 @@ Result<void> SimSystem::startProcess(std::string_view program,
     record("startProcess", recorded);
     if (fails("startProcess")) return simFailure("startProcess", program);
     return {};
+}
+
+Result<unsigned long> SimSystem::runHidden(std::string_view program,
+                                           const std::vector<std::string>& programArgs) {
+    std::vector<std::string> recorded{std::string(program)};
+    recorded.insert(recorded.end(), programArgs.begin(), programArgs.end());
+    record("runHidden", recorded);
+    if (fails("runHidden")) return simFailure("runHidden", program);
+    if (exitStatuses.empty()) return 0ul;
+    unsigned long status = exitStatuses.front();
+    exitStatuses.pop_front();
+    return status;
+}
+
+Result<void> SimSystem::removeFolderLater(std::string_view path) {
+    record("removeFolderLater", {std::string(path)});
+    if (fails("removeFolderLater")) return simFailure("removeFolderLater", path);
+    return {};
+}
+
+void SimSystem::trustLauncher(std::string_view path) {
+    record("trustLauncher", {std::string(path)});
 }
 
 Result<void> SimSystem::openAddress(std::string_view address) {

@@ -22,7 +22,9 @@ public:
         bool operator==(const Call&) const = default;
     };
 
-    explicit SimSystem(PathStyle style = PathStyle::windows) : style_(style) {}
+    explicit SimSystem(PathStyle style = PathStyle::windows)
+        : systemFolderPath(style == PathStyle::windows ? "C:\\Windows\\System32" : "/usr/bin"),
+          style_(style) {}
 
     // ---- configuration
     std::map<std::string, std::string> env;
@@ -33,12 +35,18 @@ public:
     std::deque<bool> answers;
     // Names of operations that fail ("writeFile", "rename", "startProcess", …).
     std::set<std::string> failing;
+    // Exit statuses of the programs runHidden starts, taken in order; 0 when none is left.
+    std::deque<unsigned long> exitStatuses;
+    // What systemFolder() gives.
+    std::string systemFolderPath;
 
     // ---- the in-memory file tree (paths normalised with the path style)
     void addFile(std::string_view path, std::string_view bytes = {});
     void addFolder(std::string_view path);
     bool hasFile(std::string_view path) const;
     std::string fileBytes(std::string_view path) const;
+    // The permission bits the file was written with (0644 for added files); 0 when absent.
+    unsigned fileMode(std::string_view path) const;
 
     // ---- what was called, in order (files operations are not recorded)
     std::vector<Call> calls;
@@ -53,15 +61,23 @@ public:
     std::string userFolder(UserFolder which) const override;
     PathKind pathKind(std::string_view path) const override;
     Result<std::string> readFile(std::string_view path) const override;
-    Result<void> writeFile(std::string_view path, std::string_view bytes) override;
+    Result<void> writeFileWithMode(std::string_view path, std::string_view bytes,
+                                   unsigned mode) override;
     Result<void> createFolders(std::string_view path) override;
     Result<void> rename(std::string_view from, std::string_view to) override;
     Result<void> removeFile(std::string_view path) override;
+    Result<void> removeFolderTree(std::string_view path) override;
     Result<void> copyFile(std::string_view from, std::string_view to) override;
     Result<std::vector<std::string>> listFolder(std::string_view path) const override;
     Result<void> makeExecutable(std::string_view path) override;
     Result<void> startProcess(std::string_view program,
                               const std::vector<std::string>& args) override;
+    Result<unsigned long> runHidden(std::string_view program,
+                                    const std::vector<std::string>& args) override;
+    // Recorded; nothing is removed.
+    Result<void> removeFolderLater(std::string_view path) override;
+    std::string systemFolder() const override { return systemFolderPath; }
+    void trustLauncher(std::string_view path) override;
     Result<void> openAddress(std::string_view address) override;
     void setTaskbarIdentity(std::string_view identity) override;
     void message(std::string_view caption, std::string_view text) override;
@@ -72,8 +88,13 @@ private:
     bool fails(std::string_view operation) const { return failing.count(std::string(operation)); }
     void record(std::string operation, std::vector<std::string> args);
 
+    struct File {
+        std::string bytes;
+        unsigned mode = 0644;
+    };
+
     PathStyle style_;
-    std::map<std::string, std::string> files_;
+    std::map<std::string, File> files_;
     std::set<std::string> folders_;
 };
 

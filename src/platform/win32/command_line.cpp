@@ -33,4 +33,8 @@ std::wstring commandLine(std::wstring_view program, const std::vector<std::wstri
     return line;
 }
 
+std::wstring interpreterCommandLine(std::wstring_view interpreter, std::wstring_view command) {
+    return quoteArgument(interpreter) + L" /C \"" + std::wstring(command) + L"\"";
+}
+
 }  // namespace korvel::win32

@@ -15,4 +15,9 @@ std::wstring quoteArgument(std::wstring_view argument);
 // The whole command line: the program followed by its arguments, each quoted as needed.
 std::wstring commandLine(std::wstring_view program, const std::vector<std::wstring>& arguments);
 
+// The command line of the command interpreter for "/C" and a command. The interpreter does not
+// parse its line like the C runtime: after "/C" it drops a leading quote and the last quote and
+// runs the rest as written, so the command is enclosed in one pair of quotes and left as it is.
+std::wstring interpreterCommandLine(std::wstring_view interpreter, std::wstring_view command);
+
 }  // namespace korvel::win32

@@ -7,19 +7,17 @@
 #include "platform/win32/utf16.h"
 
 namespace korvel::win32 {
+namespace {
 
-Result<unsigned long> startProcess(std::string_view program, const std::vector<std::string>& args,
-                                   StartOptions options) {
-    std::optional<std::wstring> wideProgram = utf16(program);
-    if (!wideProgram) return fail("the program name holds a NUL character");
-    std::vector<std::wstring> wideArgs;
-    for (const std::string& arg : args) {
-        std::optional<std::wstring> wide = utf16(arg);
-        if (!wide) return fail("an argument holds a NUL character");
-        wideArgs.push_back(std::move(*wide));
+// The one place that starts a process.
+// An empty working folder keeps this process's own.
+Result<unsigned long> start(std::string_view program, std::wstring line,
+                            const StartOptions& options, std::string_view workingFolder = {}) {
+    std::optional<std::wstring> folder;
+    if (!workingFolder.empty()) {
+        folder = utf16(workingFolder);
+        if (!folder) return fail("the working folder holds a NUL character");
     }
-    std::wstring line = commandLine(*wideProgram, wideArgs);
-
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     DWORD flags = CREATE_UNICODE_ENVIRONMENT;
@@ -29,8 +27,8 @@ Result<unsigned long> startProcess(std::string_view program, const std::vector<s
         flags |= CREATE_NO_WINDOW;
     }
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, flags, nullptr, nullptr,
-                        &startup, &process)) {
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, flags, nullptr,
+                        folder ? folder->c_str() : nullptr, &startup, &process)) {
         return fail(std::string(program) + ": " + systemMessage(GetLastError()));
     }
     CloseHandle(process.hThread);
@@ -45,6 +43,30 @@ Result<unsigned long> startProcess(std::string_view program, const std::vector<s
     }
     CloseHandle(process.hProcess);
     return static_cast<unsigned long>(status);
+}
+
+}  // namespace
+
+Result<unsigned long> startProcess(std::string_view program, const std::vector<std::string>& args,
+                                   const StartOptions& options) {
+    std::optional<std::wstring> wideProgram = utf16(program);
+    if (!wideProgram) return fail("the program name holds a NUL character");
+    std::vector<std::wstring> wideArgs;
+    for (const std::string& arg : args) {
+        std::optional<std::wstring> wide = utf16(arg);
+        if (!wide) return fail("an argument holds a NUL character");
+        wideArgs.push_back(std::move(*wide));
+    }
+    return start(program, commandLine(*wideProgram, wideArgs), options);
+}
+
+Result<unsigned long> startCommand(std::string_view interpreter, std::string_view command,
+                                   const StartOptions& options, std::string_view workingFolder) {
+    std::optional<std::wstring> wideInterpreter = utf16(interpreter);
+    std::optional<std::wstring> wideCommand = utf16(command);
+    if (!wideInterpreter || !wideCommand) return fail("the command holds a NUL character");
+    return start(interpreter, interpreterCommandLine(*wideInterpreter, *wideCommand), options,
+                 workingFolder);
 }
 
 }  // namespace korvel::win32

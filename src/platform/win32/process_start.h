@@ -18,6 +18,11 @@ struct StartOptions {
 // exactly as given (see command_line.h). A program named without a folder is found by
 // the system's ordinary search. Gives the exit status when waiting, else 0.
 Result<unsigned long> startProcess(std::string_view program, const std::vector<std::string>& args,
-                                   StartOptions options = {});
+                                   const StartOptions& options = {});
+
+// Starts the command interpreter (its full path) with "/C" and a command that the interpreter
+// reads exactly as given (see interpreterCommandLine), in the given working folder.
+Result<unsigned long> startCommand(std::string_view interpreter, std::string_view command,
+                                   const StartOptions& options, std::string_view workingFolder);
 
 }  // namespace korvel::win32

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "platform/platform.h"
-#include "platform/win32/command_line.h"
+#include "platform/win32/process_start.h"
 #include "platform/win32/system_message.h"
 #include "platform/win32/utf16.h"
 
@@ -22,6 +22,9 @@ using win32::WideArg;
 Error winError(std::string_view what, std::string_view path, DWORD code = GetLastError()) {
     return fail(std::string(what) + " " + std::string(path) + ": " + win32::systemMessage(code));
 }
+
+constexpr win32::StartOptions hiddenAndWaited{true, true};
+constexpr win32::StartOptions hiddenAndDetached{true, false};
 
 class HandleCloser {
 public:
@@ -117,7 +120,9 @@ public:
         return bytes;
     }
 
-    Result<void> writeFile(std::string_view path, std::string_view bytes) override {
+    // Windows keeps no permission bits: any file can be read and run.
+    Result<void> writeFileWithMode(std::string_view path, std::string_view bytes,
+                                   unsigned) override {
         HANDLE h = CreateFileW(utf16OrEmpty(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE) return winError("write", path);
@@ -163,6 +168,14 @@ public:
         return {};
     }
 
+    Result<void> removeFolderTree(std::string_view path) override {
+        if (path.empty()) return fail("remove: no folder given");
+        std::error_code ec;
+        std::filesystem::remove_all(std::filesystem::path(utf16OrEmpty(path)), ec);
+        if (ec) return fail("remove " + std::string(path) + ": " + ec.message());
+        return {};
+    }
+
     Result<void> copyFile(std::string_view from, std::string_view to) override {
         if (!CopyFileW(utf16OrEmpty(from).c_str(), utf16OrEmpty(to).c_str(), FALSE)) {
             return winError("copy", from);
@@ -191,20 +204,45 @@ public:
 
     Result<void> startProcess(std::string_view program,
                               const std::vector<std::string>& programArgs) override {
-        std::vector<std::wstring> wideArgs;
-        for (const std::string& a : programArgs) wideArgs.push_back(utf16OrEmpty(a));
-        std::wstring line = win32::commandLine(utf16OrEmpty(program), wideArgs);
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION process{};
-        if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                            &startup, &process)) {
-            return winError("start", program);
-        }
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
+        Result<unsigned long> started = win32::startProcess(program, programArgs);
+        if (!started) return fail("start " + started.error().message);
         return {};
     }
+
+    Result<unsigned long> runHidden(std::string_view program,
+                                    const std::vector<std::string>& programArgs) override {
+        return win32::startProcess(program, programArgs, hiddenAndWaited);
+    }
+
+    Result<void> removeFolderLater(std::string_view path) override {
+        const std::string folder(path);
+        // cmd expands %…% even inside quotes, and a quote would end the folder's quotes early
+        if (!isAbsolute(PathStyle::windows, folder) ||
+            fileName(PathStyle::windows, cleanPath(PathStyle::windows, folder)).empty() ||
+            folder.find_first_of("%\"") != std::string::npos) {
+            return fail("remove later: refused " + folder);
+        }
+        const std::string system = systemFolder();
+        if (system.empty()) return fail("remove later: the system folder is unknown");
+        // The pings make cmd wait about two seconds, so that this process has ended and its
+        // executable can go. cmd works in the system folder: it does not keep the folder it
+        // removes busy, and "ping" cannot be a program planted in this process's folder.
+        Result<unsigned long> started =
+            win32::startCommand(joinPath(PathStyle::windows, {system, "cmd.exe"}),
+                                "ping 127.0.0.1 -n 3 > nul & rmdir /S /Q \"" + folder + "\"",
+                                hiddenAndDetached, system);
+        if (!started) return started.error();
+        return {};
+    }
+
+    std::string systemFolder() const override {
+        wchar_t folder[MAX_PATH];
+        UINT n = GetSystemDirectoryW(folder, MAX_PATH);
+        if (n == 0 || n >= MAX_PATH) return {};
+        return utf8(std::wstring_view(folder, n));
+    }
+
+    void trustLauncher(std::string_view) override {}  // Windows asks nothing of shortcuts
 
     Result<void> openAddress(std::string_view address) override {
         return startProcess("rundll32", {"url.dll,FileProtocolHandler", std::string(address)});

@@ -45,5 +45,16 @@ TEST(Path, ParentAndName) {
     EXPECT_EQ(cleanPath(PathStyle::posix, ""), ".");
 }
 
+TEST(Path, Absolute) {
+    const PathStyle w = PathStyle::windows, p = PathStyle::posix;
+    const std::pair<PathStyle, std::string_view> absolute[] = {
+        {w, "C:\\"}, {w, "c:/x"}, {w, "\\\\srv\\share\\x"}, {p, "/"}, {p, "/home/u"}};
+    const std::pair<PathStyle, std::string_view> relative[] = {
+        {w, ""}, {w, "C:"},  {w, "C:x"}, {w, "\\x"}, {w, "AppData\\Local"},
+        {p, ""}, {p, "x/y"}, {p, "./x"}, {w, "/x"}};
+    for (auto [style, path] : absolute) EXPECT_TRUE(isAbsolute(style, path)) << path;
+    for (auto [style, path] : relative) EXPECT_FALSE(isAbsolute(style, path)) << path;
+}
+
 }  // namespace
 }  // namespace korvel
