@@ -1,28 +1,112 @@
 #include "install/kurulum.h"
 
+#include "domain/ayarlar.h"
+#include "domain/klasorler.h"
 #include "domain/mesaj.h"
+#include "install/kaldirma_kaydi.h"
+#include "install/kisayollar.h"
+#include "install/kurulum_adimlari.h"
+#include "platform/varlik.h"
 
 namespace korvel {
 namespace {
 
-const char* const hazirDegil = " bu sürümde henüz hazır değil.";
+const std::string suitAdi = "KORVEL Masaüstü";
+const std::string suitKaydi = "KORVEL-Masaustu";
+
+// The suite's install folder I, its executable E and icon folder.
+struct SuitYerleri {
+    std::string klasor, program, simgeler, baslat, masaustu, uzanti;
+
+    explicit SuitYerleri(const System& s)
+        : klasor(kurulumKlasoru(s)),
+          program(yolBirlestir(s, {klasor, "KORVEL.exe"})),
+          simgeler(yolBirlestir(s, {klasor, "simge"})),
+          baslat(baslatKlasoru(s)),
+          masaustu(korvel::masaustu(s)),
+          uzanti(kisayolUzantisi(s)) {}
+};
+
+void simgeleriYaz(System& s, const std::string& klasor) {
+    for (std::string_view varlikAdi : varlikAdlari()) {
+        if (!varlikAdi.starts_with("simge/")) continue;
+        std::string_view ad = varlikAdi.substr(6);
+        if (ad.size() > 3 && ad.ends_with(".ico")) simgeyiYaz(s, klasor, ad);
+    }
+}
+
+std::vector<Kisayol> kisayollar(const System& s, const SuitYerleri& y,
+                                const std::vector<std::string>& anahtarlar) {
+    const std::string simge = yolBirlestir(s, {y.simgeler, "korvel.ico"});
+    // the window classes are the taskbar identities the started process takes
+    Kisayol suit{yolBirlestir(s, {y.baslat, suitAdi + y.uzanti}),
+                 y.program,
+                 {},
+                 simge,
+                 "KORVEL ekosistem uygulamaları",
+                 "KORVEL.Masaustu",
+                 true,
+                 false};
+    std::vector<Kisayol> liste{suit};
+    suit.dosya = yolBirlestir(s, {y.masaustu, suitAdi + y.uzanti});
+    suit.kaldirmaEylemi = false;
+    suit.masaustunde = true;
+    liste.push_back(suit);
+
+    auto uygulamaKisayolu = [&](const std::string& klasor, const uygulama& u, bool masaustunde) {
+        return Kisayol{yolBirlestir(s, {klasor, u.ad + y.uzanti}),
+                       y.program,
+                       {"--uygulama", u.anahtar},
+                       yolBirlestir(s, {y.simgeler, u.anahtar + ".ico"}),
+                       u.aciklama,
+                       "KORVEL.Masaustu." + u.anahtar,
+                       false,
+                       masaustunde};
+    };
+    for (const uygulama& u : uygulamalar) liste.push_back(uygulamaKisayolu(y.baslat, u, false));
+    for (const std::string& anahtar : anahtarlar) {
+        if (const uygulama* u = bul(anahtar)) {
+            liste.push_back(uygulamaKisayolu(y.masaustu, *u, true));
+        }
+    }
+    return liste;
+}
 
 }  // namespace
 
-Result<std::string> kur(System&, const std::vector<std::string>&) {
-    return fail("kurulum" + std::string(hazirDegil));
+Result<std::string> kur(System& s, const std::vector<std::string>& anahtarlar) {
+    const SuitYerleri y(s);
+    if (Result<void> klasor = s.createFolders(y.simgeler); !klasor) return klasor.error();
+    if (Result<void> kopya = programiKopyala(s, y.program); !kopya) return kopya.error();
+    simgeleriYaz(s, y.simgeler);
+    (void)s.createFolders(y.baslat);
+
+    if (Result<void> yapildi = kisayollariYap(s, kisayollar(s, y, anahtarlar)); !yapildi) {
+        return fail("kısayollar oluşturulamadı: " + yapildi.error().message);
+    }
+    (void)kaydiYaz(s, {suitKaydi,
+                       {{"DisplayName", suitAdi},
+                        {"DisplayVersion", std::string(surum)},
+                        {"Publisher", "KORVEL"},
+                        {"DisplayIcon", yolBirlestir(s, {y.simgeler, "korvel.ico"})},
+                        {"UninstallString", "\"" + y.program + "\" --kaldir"},
+                        {"NoModify", "1", true},
+                        {"NoRepair", "1", true}}});
+    return y.program;
 }
 
 void kaldir(System& s) {
-    mesaj(s, "KORVEL Masaüstü", "Kaldırma" + std::string(hazirDegil));
-}
-
-Result<std::string> tekilKur(System&, const uygulama&) {
-    return fail("kurulum" + std::string(hazirDegil));
-}
-
-void tekilKaldir(System& s, const uygulama& u) {
-    mesaj(s, tekilAd(u), "Kaldırma" + std::string(hazirDegil));
+    const SuitYerleri y(s);
+    (void)s.removeFolderTree(y.baslat);
+    for (const uygulama& u : uygulamalar) {
+        (void)s.removeFile(yolBirlestir(s, {y.masaustu, u.ad + y.uzanti}));
+    }
+    (void)s.removeFile(yolBirlestir(s, {y.masaustu, suitAdi + y.uzanti}));
+    (void)kaydiSil(s, suitKaydi);
+    klasoruSonraSil(s, y.klasor);
+    mesaj(s, suitAdi,
+          "KORVEL Masaüstü kaldırıldı. Uygulama verileriniz sunucuda durur; yeniden "
+          "kurduğunuzda kaldığınız yerden devam edersiniz.");
 }
 
 }  // namespace korvel

@@ -1,5 +1,5 @@
-// The hand-over operations of a real process. Operations whose window or installer is not part
-// of this build yet tell the user so in a message box.
+// The hand-over operations of a real process. An operation whose window is not part of this build
+// yet (the launcher) tells the user so in a message box.
 #pragma once
 
 #include "platform/system.h"

@@ -1,0 +1,31 @@
+// Shortcuts as installation describes them, and how this platform makes them: Windows, ".lnk"
+// files written by one PowerShell run; Linux, freedesktop desktop entries written directly.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/result.h"
+#include "platform/system.h"
+
+namespace korvel {
+
+struct Kisayol {
+    std::string dosya;  // the shortcut file, named with kisayolUzantisi()
+    std::string hedef;  // the program it starts; its folder is the working folder
+    std::vector<std::string> argumanlar;
+    std::string simge;  // icon file (".ico"); Linux shows the ".png" written beside it
+    std::string aciklama;
+    std::string pencereSinifi;    // class of the started program's windows (Linux docks)
+    bool kaldirmaEylemi = false;  // Linux: an action "Kaldır" that runs the target with --kaldir
+    bool masaustunde = false;     // Linux: a launcher on the desktop (executable, trusted)
+};
+
+// ".lnk" on Windows, ".desktop" on Linux.
+std::string kisayolUzantisi(const System& s);
+
+// Makes the shortcuts in order. Windows: one PowerShell run, its error as it is. Linux: one
+// desktop entry file each; the first that cannot be written ends the work with its error.
+Result<void> kisayollariYap(System& s, const std::vector<Kisayol>& kisayollar);
+
+}  // namespace korvel

@@ -1,0 +1,73 @@
+#include "domain/ayarlar.h"
+#include "domain/klasorler.h"
+#include "domain/mesaj.h"
+#include "install/kaldirma_kaydi.h"
+#include "install/kisayollar.h"
+#include "install/kurulum.h"
+#include "install/kurulum_adimlari.h"
+
+namespace korvel {
+namespace {
+
+// The places of one edition: folder F, program X, icon C, its two shortcuts and its entry.
+struct TekilYerler {
+    std::string ad, klasor, program, simge, baslat, baslatKisayolu, masaustuKisayolu, kayit;
+
+    TekilYerler(const System& s, const uygulama& u)
+        : ad(tekilAd(u)),
+          klasor(tekilKlasor(s, u)),
+          program(yolBirlestir(s, {klasor, tekilDosya(u)})),
+          simge(yolBirlestir(s, {klasor, u.anahtar + ".ico"})),
+          baslat(baslatKlasoru(s)),
+          baslatKisayolu(yolBirlestir(s, {baslat, ad + kisayolUzantisi(s)})),
+          masaustuKisayolu(yolBirlestir(s, {masaustu(s), ad + kisayolUzantisi(s)})),
+          kayit("KORVEL-" + u.anahtar) {}
+};
+
+}  // namespace
+
+Result<std::string> tekilKur(System& s, const uygulama& u) {
+    const TekilYerler y(s, u);
+    if (Result<void> klasor = s.createFolders(y.klasor); !klasor) return klasor.error();
+    if (Result<void> kopya = programiKopyala(s, y.program); !kopya) return kopya.error();
+    simgeyiYaz(s, y.klasor, u.anahtar + ".ico");
+    (void)s.createFolders(y.baslat);
+
+    // the window class is the taskbar identity the edition takes
+    Kisayol baslatta{y.baslatKisayolu,      y.program, {},   y.simge, u.aciklama,
+                     "KORVEL." + u.anahtar, true,      false};
+    Kisayol masaustunde = baslatta;
+    masaustunde.dosya = y.masaustuKisayolu;
+    masaustunde.kaldirmaEylemi = false;
+    masaustunde.masaustunde = true;
+    if (Result<void> yapildi = kisayollariYap(s, {baslatta, masaustunde}); !yapildi) {
+        return yapildi.error();
+    }
+    (void)kaydiYaz(s, {y.kayit,
+                       {{"DisplayName", y.ad},
+                        {"DisplayVersion", std::string(surum)},
+                        {"Publisher", "KORVEL"},
+                        {"DisplayIcon", y.simge},
+                        {"UninstallString", "\"" + y.program + "\" --kaldir"},
+                        {"URLInfoAbout", u.adres},
+                        {"NoModify", "1", true},
+                        {"NoRepair", "1", true}}});
+    return y.program;
+}
+
+void tekilKaldir(System& s, const uygulama& u) {
+    const TekilYerler y(s, u);
+    (void)s.removeFile(y.baslatKisayolu);
+    (void)s.removeFile(y.masaustuKisayolu);
+    // the Start-menu folder is shared with the suite and other editions
+    Result<std::vector<std::string>> kalan = s.listFolder(y.baslat);
+    if (kalan && kalan->empty()) (void)s.removeFolderTree(y.baslat);
+    (void)kaydiSil(s, y.kayit);
+    klasoruSonraSil(s, y.klasor);
+    mesaj(s, y.ad,
+          y.ad +
+              " bu bilgisayardan kaldırıldı. Verileriniz sunucuda durur; yeniden kurduğunuzda "
+              "kaldığınız yerden devam edersiniz.");
+}
+
+}  // namespace korvel
