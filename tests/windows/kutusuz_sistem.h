@@ -1,0 +1,78 @@
+// The real platform of this build, except that message boxes are recorded instead of shown, so
+// that a routine that ends with a box can run in a test.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace korvel::test {
+
+class KutusuzSistem final : public System {
+public:
+    KutusuzSistem() {
+        static char ad[] = "korvel_win32_test";
+        static char* argv[] = {ad, nullptr};
+        real_ = makeSystem(1, argv);
+    }
+
+    // "caption|text" of every box, in order.
+    std::vector<std::string> kutular;
+
+    PathStyle pathStyle() const override { return real_->pathStyle(); }
+    std::string environment(std::string_view n) const override { return real_->environment(n); }
+    void setEnvironment(std::string_view n, std::string_view v) override {
+        real_->setEnvironment(n, v);
+    }
+    std::vector<std::string> arguments() const override { return real_->arguments(); }
+    Result<std::string> executablePath() const override { return real_->executablePath(); }
+    std::string userFolder(UserFolder w) const override { return real_->userFolder(w); }
+    PathKind pathKind(std::string_view p) const override { return real_->pathKind(p); }
+    Result<std::string> readFile(std::string_view p) const override { return real_->readFile(p); }
+    Result<void> writeFileWithMode(std::string_view p, std::string_view b, unsigned m) override {
+        return real_->writeFileWithMode(p, b, m);
+    }
+    Result<void> createFolders(std::string_view p) override { return real_->createFolders(p); }
+    Result<void> rename(std::string_view f, std::string_view t) override {
+        return real_->rename(f, t);
+    }
+    Result<void> removeFile(std::string_view p) override { return real_->removeFile(p); }
+    Result<void> removeFolderTree(std::string_view p) override {
+        return real_->removeFolderTree(p);
+    }
+    Result<void> copyFile(std::string_view f, std::string_view t) override {
+        return real_->copyFile(f, t);
+    }
+    Result<std::vector<std::string>> listFolder(std::string_view p) const override {
+        return real_->listFolder(p);
+    }
+    Result<void> makeExecutable(std::string_view p) override { return real_->makeExecutable(p); }
+    Result<void> startProcess(std::string_view p, const std::vector<std::string>& a) override {
+        return real_->startProcess(p, a);
+    }
+    Result<unsigned long> runHidden(std::string_view p,
+                                    const std::vector<std::string>& a) override {
+        return real_->runHidden(p, a);
+    }
+    Result<void> removeFolderLater(std::string_view p) override {
+        return real_->removeFolderLater(p);
+    }
+    std::string systemFolder() const override { return real_->systemFolder(); }
+    void trustLauncher(std::string_view p) override { real_->trustLauncher(p); }
+    Result<void> openAddress(std::string_view a) override { return real_->openAddress(a); }
+    void setTaskbarIdentity(std::string_view i) override { real_->setTaskbarIdentity(i); }
+    void message(std::string_view caption, std::string_view text) override {
+        kutular.push_back(std::string(caption) + "|" + std::string(text));
+    }
+    bool question(std::string_view caption, std::string_view text) override {
+        kutular.push_back(std::string(caption) + "|" + std::string(text));
+        return false;
+    }
+
+private:
+    std::unique_ptr<System> real_;
+};
+
+}  // namespace korvel::test
