@@ -2,8 +2,7 @@
 // by KORVEL_PS_RECORD: "hidden=<0|1> console=<0|1>\n" (whether it was started with its window
 // hidden, and whether it got a console window), then each argument as UTF-8 followed by a NUL,
 // then "\x1e". It ends with the exit status at the run's place in the comma-separated list
-// KORVEL_PS_EXIT (0 when the list is shorter), after a short pause, so that a caller that does
-// not wait finds no record yet.
+// KORVEL_PS_EXIT (0 when the list is shorter): a caller that reports it has waited for the end.
 #include <windows.h>
 
 #include <cstdio>
@@ -45,7 +44,6 @@ int wmain(int argc, wchar_t** argv) {
         (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 && startup.wShowWindow == SW_HIDE;
     const bool console = GetConsoleWindow() != nullptr;
 
-    Sleep(300);
     const wchar_t* path = _wgetenv(L"KORVEL_PS_RECORD");
     if (path == nullptr) return 2;
     const int run = runsSoFar(path);

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs the Windows installation benchmark under Wine: a throw-away prefix with the stand-in
+# PowerShell where Windows keeps PowerShell. bench/windows/run-kurulum.sh [windows build folder]
+# No window is made: no display is needed.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build/windows}
+work=$(mktemp -d /tmp/korvel-bench-wine.XXXXXX)
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+trap 'wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
+timeout 120 wineboot -i >/dev/null 2>&1
+tests/windows/place_powershell.sh "$build/tests/windows/powershell_standin.exe"
+timeout 300 wine "$build/tests/windows/bench_kurulum.exe" | tr -d '\r'
