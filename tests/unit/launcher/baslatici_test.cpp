@@ -127,6 +127,30 @@ TEST_F(Baslatici, OnlyWebApplicationKeysAsWrittenOpen) {
                                                   cevap(6)}));
 }
 
+TEST_F(Baslatici, InstallationWithoutDesktopShortcuts) {
+    s.addFile(kIndirilen, "ELF");
+    s.addFolder("/ev/Masaüstü");
+    const auto cevaplar = cagir(
+        {{"kvDurum", "[]"}, {"kvKur", "[[]]"}, {"kvDurum", "[]"}, {"kvUygulamaAc", "[\"lms\"]"}});
+    const nlohmann::json durum = {{"surum", "1.1.0"},
+                                  {"klasor", "/ev/.local/share/Programs/KORVEL"}};
+    auto kurulu = [&](bool evet) {
+        nlohmann::json d = durum;
+        d["kurulu"] = evet;
+        return d;
+    };
+    EXPECT_EQ(cevaplar, (std::vector<std::string>{
+                            cevap(1, kurulu(false)),
+                            cevap(2, {{"ok", true}, {"mesaj", std::string("Kuruldu: ") + kKurulu}}),
+                            cevap(3, kurulu(true)), cevap(4)}));
+    EXPECT_EQ(s.fileBytes(kKurulu), "ELF");
+    EXPECT_EQ(s.listFolder("/ev/Masaüstü").value(),
+              std::vector<std::string>{"KORVEL Masaüstü.desktop"});
+    // the suite is installed now: the installed copy opens the application
+    EXPECT_EQ(baslatilanlar(),
+              (std::vector<std::vector<std::string>>{{kKurulu, "--uygulama", "lms"}}));
+}
+
 TEST_F(Baslatici, FailedInstallationGivesItsErrorText) {
     s.failing.insert("createFolders");
     SimSystem ayni = s;
