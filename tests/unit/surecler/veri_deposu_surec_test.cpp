@@ -80,25 +80,32 @@ TEST(VeriDeposuSurecleri, AWriterKilledMidWriteLeavesAWholeDocument) {
     GeciciKullanici s;
     const std::string program = yazarProgrami(s), kok = kokYolu(s);
     std::mt19937 rastgele(20261215);
-    std::uniform_int_distribution<int> bekleme(0, 40);
+    std::uniform_int_distribution<int> bekleme(0, 20);
     long enSon = 0;
     for (int i = 0; i < 200; ++i) {
         // each writer starts above every number written before it
-        AltSurec yazar(program, {kok, "yaz", "K", std::to_string(i * 1000000L + 1), "0"});
+        const long ilk = i * 1000000L + 1;
+        AltSurec yazar(program, {kok, "yaz", "K", std::to_string(ilk), "0"});
         ASSERT_TRUE(yazar.basladi());
+        // killed once it is writing: after its first document is in place, at a random moment
+        std::optional<BelgeKimligi> belge;
+        for (int bekle = 0; bekle < 2000; ++bekle) {
+            belge = belgeKimligi(veriOku(s, "urunler").value_or(""));
+            if (belge && belge->sira >= ilk) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(belge && belge->sira >= ilk) << "writer " << i << " wrote nothing in 10 s";
         std::this_thread::sleep_for(std::chrono::milliseconds(bekleme(rastgele)));
         yazar.oldur();
         EXPECT_EQ(yazar.bekle(), -1) << "the writer ended before it was killed";
 
         Result<std::string> metin = veriOku(s, "urunler");
         ASSERT_TRUE(metin) << metin.error().message;
-        if (metin->empty()) continue;  // nothing had been put in place yet
-        const std::optional<BelgeKimligi> belge = belgeKimligi(*metin);
+        belge = belgeKimligi(*metin);
         ASSERT_TRUE(belge) << "a torn document after kill " << i;
         EXPECT_GE(belge->sira, enSon);
         enSon = belge->sira;
     }
-    EXPECT_GT(enSon, 1000000L) << "no writer was ever killed after its first write";
 }
 #endif
 
