@@ -40,10 +40,17 @@ int permissionAnswer(const PermissionTable& table, int kind);
 // than a string) and the address of the document that posted it.
 using MessageCallback = std::function<void(std::string_view text, std::string_view source)>;
 
+// Receives every new window a page asks for (a link opened with Ctrl, Shift or the middle button,
+// a link or form with a target, window.open): its address and the address of the page that asked.
+// The control never opens such a window itself; it loads the address in its own view when the
+// answer is true.
+using NewWindowCallback = std::function<bool(std::string_view address, std::string_view page)>;
+
 struct BrowserOptions {
     std::string DataPath;  // website data and local storage; empty: the runtime's default
     MessageCallback messageCallback;
     PermissionTable permissions;
+    NewWindowCallback newWindowCallback;
 };
 
 // The control's settings object. A failed call gives the failure's system message text.

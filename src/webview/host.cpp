@@ -6,6 +6,7 @@
 
 #include "platform/host_log.h"
 #include "webview/control_settings.h"
+#include "webview/new_window.h"
 #include "webview/sender.h"
 #include "webview/window_registry.h"
 
@@ -34,7 +35,10 @@ std::unique_ptr<WebView> NewWithOptions(WindowSystem& windows, BrowserRuntime& r
     host->browser = runtime.create(BrowserOptions{
         options.DataPath,
         [self](std::string_view text, std::string_view source) { self->msgcb(text, source); },
-        {{permission::KindClipboardRead, permission::StateAllow}}});
+        {{permission::KindClipboardRead, permission::StateAllow}},
+        [self](std::string_view address, std::string_view page) {
+            return self->newWindow(address, page);
+        }});
     host->mainthread = windows.currentThreadId();
     if (!host->CreateWithOptions(options)) return nullptr;
     applyControlSettings(*host->browser, runtime, options.Debug, options.ContextMenus,
@@ -44,6 +48,7 @@ std::unique_ptr<WebView> NewWithOptions(WindowSystem& windows, BrowserRuntime& r
 
 bool webview::CreateWithOptions(const HostOptions& options) {
     trustedDomain_ = options.TrustedDomain;
+    openOutside_ = options.OpenOutside;
     const IconHandle icon = windows_.loadResourceIcon(options.IconId);
     (void)windows_.registerClass(WindowClass{kClassName, &webview::wndproc, icon});
 
@@ -213,6 +218,19 @@ void webview::msgcb(std::string_view text, std::string_view source) {
     }
     const CallOutcome outcome = callbinding(*message);
     Dispatch([this, script = answerScript(message->ID, outcome)] { Eval(script); });
+}
+
+bool webview::newWindow(std::string_view address, std::string_view page) {
+    switch (newWindowTarget(address, page, trustedDomain_)) {
+        case NewWindowTarget::sameWindow:
+            return true;
+        case NewWindowTarget::outside:
+            if (openOutside_) openOutside_(std::string(address));
+            return false;
+        case NewWindowTarget::nowhere:
+            return false;
+    }
+    return false;
 }
 
 CallOutcome webview::callbinding(const rpcMessage& message) {

@@ -36,6 +36,9 @@ public:
     // The page-message handler: decodes a call message, calls its binding and queues the answer.
     void msgcb(std::string_view text, std::string_view source);
     CallOutcome callbinding(const rpcMessage& message);
+    // A new window the page asked for: true when it loads in this window instead; an outside
+    // address goes to the default handler.
+    bool newWindow(std::string_view address, std::string_view page);
 
     static std::intptr_t wndproc(WindowSystem& windows, WindowHandle window, std::uint32_t message,
                                  std::uintptr_t wParam, std::intptr_t lParam);
@@ -54,6 +57,7 @@ private:
     std::vector<std::function<void()>> dispatchq;
     // Whose pages besides the host's own may call host functions (HostOptions::TrustedDomain).
     std::string trustedDomain_;
+    std::function<void(const std::string&)> openOutside_;
     // The current page was set with SetHtml (and not replaced by Navigate since).
     bool hostPageShown_ = false;
 };

@@ -33,6 +33,9 @@ struct HostOptions {
     // Called once with the new window before it is first shown; true: the hook has placed and
     // shown the window.
     std::function<bool(WindowHandle)> PlacementHook;
+    // Opens an address with the user's default handler: a new window a page asks for that does
+    // not belong to the suite (see new_window.h). Absent: such windows open nowhere.
+    std::function<void(const std::string&)> OpenOutside;
 };
 
 // Third argument of SetSize.

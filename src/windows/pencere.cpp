@@ -43,6 +43,9 @@ HostOptions pencereSecenekleri(const PencereOrtami& o, const std::string& anahta
     secenekler.Center = true;
     secenekler.Maximized = buyutulmus;
     secenekler.PlacementHook = yerlesimYukle(o.sistem, o.pencereler, anahtar);
+    secenekler.OpenOutside = [&s = o.sistem](const std::string& adres) {
+        if (auto acilacak = disAdres(adres)) (void)s.openAddress(*acilacak);
+    };
     return secenekler;
 }
 

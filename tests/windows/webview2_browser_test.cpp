@@ -48,7 +48,8 @@ protected:
                               [this](std::string_view text, std::string_view source) {
                                   messages.emplace_back(text, source);
                               },
-                              {{permission::KindClipboardRead, permission::StateAllow}}};
+                              {{permission::KindClipboardRead, permission::StateAllow}},
+                              {}};
     }
     WindowHandle handle() const {
         return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(window));

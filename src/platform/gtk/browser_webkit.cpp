@@ -43,6 +43,44 @@ gboolean onContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitT
     return static_cast<WebKitBrowser*>(self)->contextMenusEnabled() ? FALSE : TRUE;
 }
 
+// A page's window.open and the like.
+GtkWidget* onCreate(WebKitWebView* view, WebKitNavigationAction* action, gpointer self) {
+    if (static_cast<WebKitBrowser*>(self)->onNewWindow(action)) {
+        webkit_web_view_load_request(view, webkit_navigation_action_get_request(action));
+    }
+    return nullptr;  // no new view: the engine opens no window of its own
+}
+
+// A link clicked with the middle button or with Ctrl or Shift held: where a browser opens a new
+// window or tab. WebKit would load it in this view.
+bool asksForNewWindow(WebKitNavigationAction* action) {
+    if (webkit_navigation_action_get_navigation_type(action) != WEBKIT_NAVIGATION_TYPE_LINK_CLICKED) {
+        return false;
+    }
+    return webkit_navigation_action_get_mouse_button(action) == 2 ||
+           (webkit_navigation_action_get_modifiers(action) & (GDK_CONTROL_MASK | GDK_SHIFT_MASK));
+}
+
+// Links with a target and links opened as above go where the host says, never into a window of
+// the engine's or, unasked, into this one.
+gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
+                        WebKitPolicyDecisionType type, gpointer self) {
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+    auto* action = webkit_navigation_policy_decision_get_navigation_action(
+        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const bool link = type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION;
+    if (link && !asksForNewWindow(action)) return FALSE;
+    const bool here = static_cast<WebKitBrowser*>(self)->onNewWindow(action);
+    if (link && here) return FALSE;  // the engine's own handling loads it in this view
+    // Keep the request: ignoring the decision may release the action.
+    WebKitURIRequest* request =
+        WEBKIT_URI_REQUEST(g_object_ref(webkit_navigation_action_get_request(action)));
+    webkit_policy_decision_ignore(decision);
+    if (here) webkit_web_view_load_request(view, request);
+    g_object_unref(request);
+    return TRUE;
+}
+
 int permissionKind(WebKitPermissionRequest* request) {
     if (WEBKIT_IS_CLIPBOARD_PERMISSION_REQUEST(request)) return permission::KindClipboardRead;
     if (WEBKIT_IS_GEOLOCATION_PERMISSION_REQUEST(request)) return permission::KindGeolocation;
@@ -87,6 +125,8 @@ bool WebKitBrowser::Embed(WindowHandle window) {
     webkit_web_view_set_background_color(view_, &kBackground);
     g_signal_connect(view_, "permission-request", G_CALLBACK(onPermissionRequested), this);
     g_signal_connect(view_, "context-menu", G_CALLBACK(onContextMenu), this);
+    g_signal_connect(view_, "create", G_CALLBACK(onCreate), this);
+    g_signal_connect(view_, "decide-policy", G_CALLBACK(onDecidePolicy), this);
     gtk_container_add(GTK_CONTAINER(host), GTK_WIDGET(view_));
     gtk_widget_show(GTK_WIDGET(view_));
 
@@ -152,6 +192,14 @@ void WebKitBrowser::onScriptMessage(WebKitJavascriptResult* result) {
     }
     text.erase(0, frameKey_.size());
     if (options_.messageCallback) options_.messageCallback(text, uri ? uri : "");
+}
+
+bool WebKitBrowser::onNewWindow(WebKitNavigationAction* action) {
+    WebKitURIRequest* request = webkit_navigation_action_get_request(action);
+    const gchar* address = request ? webkit_uri_request_get_uri(request) : nullptr;
+    const gchar* page = webkit_web_view_get_uri(view_);
+    return options_.newWindowCallback && address &&
+           options_.newWindowCallback(address, page ? page : "");
 }
 
 bool WebKitBrowser::onPermissionRequest(WebKitPermissionRequest* request) {

@@ -31,6 +31,8 @@ public:
     // Signal handlers (public so that the C callbacks can reach them).
     void onScriptMessage(WebKitJavascriptResult* result);
     bool onPermissionRequest(WebKitPermissionRequest* request);
+    // Whether the window a page asks for loads in this view instead.
+    bool onNewWindow(WebKitNavigationAction* action);
     bool contextMenusEnabled() const { return contextMenus_; }
 
 private:

@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -52,6 +53,9 @@ private:
         while (!stopping_) {
             int client = accept(listener_, nullptr, nullptr);
             if (client < 0) return;
+            // the engine may open a connection ahead and send nothing on it
+            timeval wait{2, 0};
+            setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
             char buffer[4096];
             const ssize_t got = recv(client, buffer, sizeof buffer - 1, 0);
             std::string request(buffer, got > 0 ? static_cast<std::size_t>(got) : 0);

@@ -1,0 +1,132 @@
+// New windows a page asks for, on the real control: a suite link opened with the middle button or
+// with a target loads in the same window, an outside one reaches the default handler, and the
+// engine never opens a window of its own.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "local_server.h"
+#include "platform/browser.h"
+#include "platform/window_system.h"
+#include "webview/webview.h"
+
+namespace korvel {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Four links 100 pixels high, one under the other. The page's own host counts as the suite here;
+// "localhost" is another host. Once painted, the page asks for /ready-<its path>.
+constexpr const char* kLinksPage = R"(<!doctype html><meta charset="utf-8">
+<style>body{margin:0} a{display:block;height:100px;font:20px sans-serif}</style><body>
+<a href="/in-middle">in, middle button</a><a href="/in-target" target="_blank">in, target</a>
+<a id="c">out, middle button</a><a id="d" target="_blank">out, target</a>
+<script>
+const outside = (p) => 'http://localhost:' + location.port + p;
+document.getElementById('c').href = outside('/out-middle');
+document.getElementById('d').href = outside('/out-target');
+requestAnimationFrame(() => setTimeout(() => { new Image().src = '/ready-' + location.pathname.slice(1); }));
+</script>)";
+
+std::string shell(const std::string& command) {
+    std::string out;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, p)) out += buffer;
+        ::pclose(p);
+    }
+    return out;
+}
+
+template <typename Condition>
+bool waitFor(Condition condition) {
+    for (int i = 0; i < 200; ++i) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
+TEST(NewWindowE2E, LinksOpenedAsNewWindowsStayInsideOrGoOutside) {
+    ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
+    e2e::LocalServer server(kLinksPage);
+    const auto data = std::filesystem::temp_directory_path() /
+                      ("korvel-newwin-e2e-" + std::to_string(::getpid()));
+    std::unique_ptr<WindowSystem> windows = makeWindowSystem("korvel");
+    std::unique_ptr<BrowserRuntime> runtime = makeBrowserRuntime(*windows);
+    std::mutex m;
+    std::vector<std::string> outside;
+    HostOptions options;
+    options.Title = "KORVEL newwin e2e";
+    options.Width = 600;
+    options.Height = 600;
+    options.DataPath = data.string();
+    options.OpenOutside = [&](const std::string& address) {
+        std::lock_guard guard(m);
+        outside.push_back(address);
+    };
+    std::unique_ptr<WebView> host = NewWithOptions(*windows, *runtime, options);
+    ASSERT_TRUE(host);
+    WebView& w = *host;
+    const auto outsideCount = [&] {
+        std::lock_guard guard(m);
+        return outside.size();
+    };
+
+    std::vector<std::string> missed;
+    std::string windowsOfProcess;
+    std::thread user([&] {
+        const std::string click = "xdotool search --onlyvisible --name '^KORVEL newwin e2e$' "
+                                  "windowactivate --sync mousemove --window %1 300 ";
+        const struct {
+            const char* ready;
+            int y;
+            const char* press;
+            const char* expected;  // a request of the server, or "" for one more outside address
+        } steps[] = {
+            {"/ready-", 150, " click 1", "/in-target"},
+            {"/ready-in-target", 350, " click 1", ""},
+            {"/ready-in-target", 50, " click 2", "/in-middle"},
+            {"/ready-in-middle", 250, " click 2", ""},
+        };
+        std::size_t outsideBefore = 0;
+        for (const auto& step : steps) {
+            if (!waitFor([&] { return server.requested(step.ready); })) {
+                missed.push_back(step.ready);
+                break;
+            }
+            outsideBefore = outsideCount();
+            (void)std::system((click + std::to_string(step.y) + step.press).c_str());
+            const bool done = *step.expected
+                                  ? waitFor([&] { return server.requested(step.expected); })
+                                  : waitFor([&] { return outsideCount() > outsideBefore; });
+            if (!done) missed.push_back(*step.expected ? step.expected : "outside");
+        }
+        windowsOfProcess = shell("xdotool search --onlyvisible --pid " + std::to_string(::getpid()));
+        w.Dispatch([&] { w.Terminate(); });
+    });
+
+    w.Navigate(server.address("/"));
+    w.Run();
+    user.join();
+
+    EXPECT_EQ(missed, std::vector<std::string>{});
+    const std::string port = server.address("").substr(std::string("http://127.0.0.1:").size());
+    EXPECT_EQ(outside, (std::vector<std::string>{"http://localhost:" + port + "/out-target",
+                                                 "http://localhost:" + port + "/out-middle"}));
+    EXPECT_FALSE(server.requested("/out-middle") || server.requested("/out-target"));
+    // one line: the host's own window, no window of the engine's
+    EXPECT_EQ(std::count(windowsOfProcess.begin(), windowsOfProcess.end(), '\n'), 1)
+        << windowsOfProcess;
+    std::filesystem::remove_all(data);
+}
+
+}  // namespace
+}  // namespace korvel
