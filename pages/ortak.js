@@ -631,8 +631,18 @@ var KV = (function () {
     }, 3200);
   }
 
+  // The time's text is made once per millisecond and the five random characters from a whole number:
+  // an import makes a hundred thousand ids at once.
+  var kimlikZamani = -1, kimlikOneki = '';
+  var BES_HANE = 60466176; // 36 to the fifth
+
   function kimlik() {
-    return Date.now().toString(36) + Math.random().toString(36).slice(2, 7);
+    var simdi = Date.now();
+    if (simdi !== kimlikZamani) {
+      kimlikZamani = simdi;
+      kimlikOneki = simdi.toString(36);
+    }
+    return kimlikOneki + ('0000' + Math.floor(Math.random() * BES_HANE).toString(36)).slice(-5);
   }
 
   return {

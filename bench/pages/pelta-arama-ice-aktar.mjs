@@ -1,18 +1,22 @@
 #!/usr/bin/env node
 // Label page with a large product list, in Chromium:
-//  - search: for each of 20 keystrokes, the time from the end of the 120 ms search delay to the drawn table
-//    (the redraw plus the layout it causes), next to a baseline that filters the same list with a plain
-//    `includes` over precomputed lower-case strings;
-//  - import: pasting N rows into the import dialog (parse and preview) and "Aktar" (apply, redraw), once into
-//    an empty list and once more onto the products it made (every row an update), next to JSON.parse of the
-//    same records as JSON text.
-//   node bench/pages/pelta-arama-ice-aktar.mjs [products=100000]
+//  - search: the time from the end of the 120 ms search delay to the drawn table (the redraw plus the
+//    layout it causes), for each of 20 keystrokes typed one by one and for queries put into the empty field
+//    at once, next to a baseline that filters the same list with a plain `includes` over precomputed
+//    lower-case strings, run for the same query right after each redraw so that both see the same load;
+//  - import: N rows pasted into the import dialog, then the page's part: parse and preview on the field's
+//    input, "Aktar" (apply, redraw), once into an empty list and once more onto the products it made (every
+//    row an update), each next to JSON.parse of the same records as JSON text run right after it.
+//   node bench/pages/pelta-arama-ice-aktar.mjs [products=100000] [import rounds=3]
 
+import os from 'node:os';
 import { openPage, startBrowser } from '../../tests/pages/harness/index.mjs';
 
 const count = Number(process.argv[2] ?? 100000);
-// every prefix of the query matches more than 600 products, so every keystroke draws the full table
+const imports = Number(process.argv[3] ?? 3);
+// every prefix of the query matches more than 600 products: every keystroke fills the table to its cap
 const QUERY = 'beyaz yağlı peynir 1';
+const FRESH_QUERIES = ['peynir', 'çay ', '86900000012', 'şarküteri', 'a3 ', 'zeytin ayran', 'kaşar 9', 'süzme'];
 
 const WORDS = ['Beyaz', 'peynir', 'tam', 'yağlı', 'süzme', 'Çay', 'İçim', 'makarna', 'şeker', 'zeytin', 'ayran', 'kaşar'];
 const CATEGORIES = ['Süt ürünleri', 'İçecek', 'Temel gıda', 'Kahvaltılık', 'Şarküteri', 'Temizlik'];
@@ -47,90 +51,109 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const ms = (x) => x.toFixed(1).padStart(8) + ' ms';
 
 async function searchTimes(page) {
-  // every redraw that follows the search delay is timed up to the layout of the drawn table
+  // every redraw that follows the search delay is timed up to the layout of the drawn table, then the
+  // baseline filter runs on the same query
   await page.evaluate(() => {
     const draw = window.ciz;
+    const lower = urunler.map((u) => [u.ad, u.barkod, u.raf, u.kategori].join(' ').toLocaleLowerCase('tr-TR'));
     window.__redraws = [];
-    window.ciz = () => {
-      const start = performance.now();
-      draw();
+    window.__baseline = [];
+    window.ciz = (...args) => {
+      let start = performance.now();
+      draw(...args);
       void document.getElementById('liste').offsetHeight;
       window.__redraws.push(performance.now() - start);
+      const q = document.getElementById('ara').value.trim().toLocaleLowerCase('tr-TR');
+      start = performance.now();
+      window.__matches = lower.filter((s) => s.includes(q)).length;
+      window.__baseline.push(performance.now() - start);
     };
   });
+  const redraws = () => page.evaluate(() => window.__redraws.length);
+  const after = async (n) => page.waitForFunction((k) => window.__redraws.length > k, n);
   await page.focus('#ara');
   for (const ch of QUERY) {
-    const before = await page.evaluate(() => window.__redraws.length);
+    const before = await redraws();
     await page.keyboard.type(ch);
-    await page.waitForFunction((n) => window.__redraws.length > n, before);
+    await after(before);
   }
-  const page_ = await page.evaluate(() => window.__redraws);
-  const baseline = await page.evaluate((query) => {
-    const lower = urunler.map((u) => [u.ad, u.barkod, u.raf, u.kategori].join(' ').toLocaleLowerCase('tr-TR'));
-    const times = [];
-    for (let i = 1; i <= query.length; i++) {
-      const q = query.slice(0, i).toLocaleLowerCase('tr-TR');
-      const start = performance.now();
-      lower.filter((s) => s.includes(q));
-      times.push(performance.now() - start);
+  const typed = await page.evaluate(() => ({ page: window.__redraws.splice(0), baseline: window.__baseline.splice(0) }));
+  // each query on an empty field at once (as pasted or scanned): the filter runs over the whole list and
+  // every drawn row is new
+  const fresh = { page: [], baseline: [] };
+  for (const query of FRESH_QUERIES) {
+    for (const value of ['', query]) {
+      const before = await redraws();
+      await page.fill('#ara', value);
+      await after(before);
     }
-    return times;
-  }, QUERY);
-  return { page: page_, baseline };
+    const [p, b] = await page.evaluate(() => [window.__redraws.at(-1), window.__baseline.at(-1)]);
+    fresh.page.push(p);
+    fresh.baseline.push(b);
+  }
+  return { typed, fresh };
 }
 
-async function importTime(page, host, text) {
+// One import through the dialog: the paste (the text put into the field, the browser's own work) and
+// then the page's import (parsing and preview on the field's input, "Aktar", the drawn table), each
+// followed by JSON.parse of the same records as JSON text, the baseline, in the same conditions.
+async function importTime(page, host, text, jsonText) {
   const writes = () => host.calls.filter((c) => c.method === 'kvVeriYaz').length;
   const before = writes();
   await page.click('#btnIceAktar');
-  const result = await page.evaluate((text) => {
-    const start = performance.now();
+  const result = await page.evaluate(([text, jsonText]) => {
     const field = document.getElementById('iMetin');
+    let start = performance.now();
     field.value = text;
+    const paste = performance.now() - start;
+    start = performance.now();
     field.dispatchEvent(new Event('input'));
     const preview = document.getElementById('iOnizleme').textContent;
     document.getElementById('iAktar').click();
     void document.getElementById('liste').offsetHeight;
-    return { ms: performance.now() - start, preview };
-  }, text);
+    const ms = performance.now() - start;
+    start = performance.now();
+    JSON.parse(jsonText);
+    return { paste, ms, parse: performance.now() - start, preview };
+  }, [text, jsonText]);
   // let the delayed save reach the host before anything else is measured
   while (writes() === before) await new Promise((r) => setTimeout(r, 100));
   return result;
 }
 
+const load = () => os.loadavg().map((x) => x.toFixed(1)).join(' ');
 const browser = await startBrowser();
 try {
+  console.log(`label page, ${count} products; load average at the start ${load()} (${os.cpus().length} cores)`);
   const list = products(count);
   const { page, context: searchContext } = await openPage(browser, 'pelta', { store: { urunler: JSON.stringify(list) } });
   await page.waitForSelector('body[data-hazir]', { timeout: 120000 });
-  console.log(`label page, ${count} products`);
 
   const search = await searchTimes(page);
-  console.log(`search redraw after the delay, median of ${search.page.length} keystrokes: ${ms(median(search.page))}` +
-    `   (each: ${search.page.map((x) => Math.round(x)).join(' ')})`);
-  console.log(`baseline: includes over precomputed lower-case strings:        ${ms(median(search.baseline))}`);
-
+  console.log(`search redraw after the delay, median of ${search.typed.page.length} keystrokes: ${ms(median(search.typed.page))}` +
+    `   baseline ${ms(median(search.typed.baseline))}   (each: ${search.typed.page.map((x) => Math.round(x)).join(' ')})`);
+  console.log(`a new search at once, every row new, median of ${search.fresh.page.length}: ${ms(median(search.fresh.page))}` +
+    `   baseline ${ms(median(search.fresh.baseline))}   (each: ${search.fresh.page.map((x) => Math.round(x)).join(' ')})`);
   await searchContext.close();
 
-  const { page: importPage, host, context } = await openPage(browser, 'pelta');
-  await importPage.waitForSelector('body[data-hazir]');
   const text = csvText(list);
-  const fresh = await importTime(importPage, host, text);
-  const again = await importTime(importPage, host, text);
   const jsonText = JSON.stringify(list);
-  const parse = await importPage.evaluate((t) => {
-    const times = [];
-    for (let i = 0; i < 3; i++) {
-      const start = performance.now();
-      JSON.parse(t);
-      times.push(performance.now() - start);
-    }
-    return times.sort((a, b) => a - b)[1];
-  }, jsonText);
-  console.log(`import of ${count} rows into an empty list:   ${ms(fresh.ms)}   (${fresh.preview.split('. İlk')[0]})`);
-  console.log(`the same rows again, every row an update:     ${ms(again.ms)}`);
-  console.log(`baseline: JSON.parse of the same records:     ${ms(parse)}   (${(jsonText.length / 1e6).toFixed(1)} MB of JSON)`);
-  await context.close();
+  const rounds = { fresh: [], again: [] };
+  for (let round = 0; round < imports; round++) {
+    const { page: importPage, host, context } = await openPage(browser, 'pelta');
+    await importPage.waitForSelector('body[data-hazir]');
+    rounds.fresh.push(await importTime(importPage, host, text, jsonText));
+    rounds.again.push(await importTime(importPage, host, text, jsonText));
+    await context.close();
+  }
+  const line = (name, runs) => console.log(`${name} ${ms(median(runs.map((r) => r.ms)))}   baseline JSON.parse ` +
+    `${ms(median(runs.map((r) => r.parse)))}   (runs: ${runs.map((r) => `${Math.round(r.ms)}/${Math.round(r.parse)}`).join(' ')}; ` +
+    `the paste before it ${ms(median(runs.map((r) => r.paste)))})`);
+  console.log(`import of ${count} rows (${rounds.fresh[0].preview.split('. İlk')[0]}), ${(text.length / 1e6).toFixed(1)} MB of text, ` +
+    `${(jsonText.length / 1e6).toFixed(1)} MB as JSON, median of ${imports}:`);
+  line('  into an empty list:              ', rounds.fresh);
+  line('  the same again, every row updated:', rounds.again);
+  console.log(`load average at the end ${load()}`);
 } finally {
   await browser.close();
 }

@@ -60,25 +60,64 @@ describe('label page: products screen', () => {
     await context.close();
   });
 
-  it('draws 600 of 601 matches with a note, and select-all takes every match', async () => {
+  it('draws the rows in view of the first 600 of 601 matches, with a note, and select-all takes every match', async () => {
     const urunler = [urun({ ad: 'Elma' })];
     for (let i = 0; i < 601; i++) urunler.push(urun({ ad: 'SÜT ' + i }));
-    const { page, context } = await peltaAc(browser, { urunler });
-    assert.match(await page.textContent('#liste tr:last-child'), /\(602 sonuç\)/);
+    const { page, context } = await peltaAc(browser, { clock: true, urunler });
+    const not = () => page.textContent('#listeNotu');
+    assert.equal(await not(), 'İlk 600 ürün gösteriliyor — aramayı daraltın (602 sonuç).');
     await page.fill('#ara', 'süt');
-    await page.waitForFunction(() => document.querySelector('#liste tr:last-child').textContent.includes('601'));
-    assert.equal(await page.$$eval('#liste tr[data-id]', (r) => r.length), 600);
-    assert.equal(await page.textContent('#liste tr:last-child'), 'İlk 600 ürün gösteriliyor — aramayı daraltın (601 sonuç).');
+    await page.clock.runFor(120);
+    assert.equal(await not(), 'İlk 600 ürün gösteriliyor — aramayı daraltın (601 sonuç).');
+    const ilkler = await satirAdlari(page);
+    assert.equal(ilkler[0], 'SÜT 0');
+    assert.ok(ilkler.length < 60, `${ilkler.length} rows drawn`);
+    // the scroll bar stands for all 600 rows; at its end the 600th match is the last row
+    const tablo = () => page.evaluate(() => {
+      const satir = document.querySelector('#liste tr').offsetHeight;
+      const govdeler = [...document.querySelectorAll('.tablo tbody')].reduce((t, g) => t + g.offsetHeight, 0);
+      return { satir, govdeler, son: [...document.querySelectorAll('#liste .ad-metin')].at(-1).textContent };
+    });
+    const { satir, govdeler } = await tablo();
+    assert.equal(govdeler, 600 * satir);
+    await page.$eval('#tabloKaydir', (k) => { k.scrollTop = k.scrollHeight; });
+    await page.waitForFunction(() => [...document.querySelectorAll('#liste .ad-metin')].at(-1).textContent === 'SÜT 599');
+    assert.equal((await tablo()).govdeler, 600 * satir);
+
     await page.check('#hepsiSec');
     assert.equal(await page.textContent('#saySecili'), '601');
     assert.equal(await page.isEnabled('#btnToplu'), true);
+    assert.deepEqual([...new Set(await page.$$eval('#liste .sec', (k) => k.map((x) => x.checked)))], [true]);
     await page.fill('#ara', '');
     await page.selectOption('#durumSuz', 'secili');
-    await page.waitForFunction(() => document.querySelector('#liste tr:last-child').textContent.includes('601'));
+    await page.clock.runFor(120);
+    assert.match(await not(), /\(601 sonuç\)/);
     assert.equal(await page.isChecked('#hepsiSec'), true);
     await page.selectOption('#durumSuz', '');
-    await page.waitForFunction(() => document.querySelector('#liste tr[data-id] td.ad').textContent === 'Elma');
+    await page.clock.runFor(120);
+    await page.$eval('#tabloKaydir', (k) => { k.scrollTop = 0; });
+    await page.waitForFunction(() => document.querySelector('#liste .ad-metin').textContent === 'Elma');
     assert.equal(await page.isChecked('#hepsiSec'), false, 'Elma is not selected');
+    await context.close();
+  });
+
+  it('Tab goes on through the quantity fields past the rows first drawn, and a typed quantity lands on its product', async () => {
+    const urunler = Array.from({ length: 200 }, (_, i) => urun({ ad: 'Ürün ' + i }));
+    const { page, host, context } = await peltaAc(browser, { urunler });
+    const ilkCizilen = (await satirAdlari(page)).length;
+    await page.focus('#liste tr:first-child .adet');
+    // each row: quantity, "Düzenle", the next row's box, its quantity; a frame lets the scroll redraw
+    for (let i = 0; i < ilkCizilen + 5; i++) {
+      for (let t = 0; t < 3; t++) await page.keyboard.press('Tab');
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+    }
+    const odak = await page.evaluate(() => document.activeElement.closest('tr').querySelector('.ad-metin').textContent);
+    assert.equal(odak, 'Ürün ' + (ilkCizilen + 5));
+    const liste = await yazilani(host, 'urunler', async () => {
+      await page.keyboard.type('7');
+      await page.keyboard.press('Tab');
+    });
+    assert.deepEqual(liste.filter((u) => u.adet !== 1).map((u) => [u.ad, u.adet]), [['Ürün ' + (ilkCizilen + 5), 7]]);
     await context.close();
   });
 

@@ -47,7 +47,7 @@ export function hostSettled(page) {
 
 // The texts of the drawn table rows' product cells.
 export function satirAdlari(page) {
-  return page.$$eval('#liste tr[data-id] td.ad', (hucreler) => hucreler.map((h) => h.firstChild.textContent));
+  return page.$$eval('#liste tr[data-id] .ad-metin', (adlar) => adlar.map((a) => a.textContent));
 }
 
 // The last toast's text and kind.
