@@ -11,19 +11,11 @@
 
 #include "domain/klasorler.h"
 #include "gecici_kullanici.h"
+#include "kalan_geciciler.h"
 #include "platform/sim/system_sim.h"
 
 namespace korvel {
 namespace {
-
-// Temporary files a write left in the data folder.
-std::vector<std::string> kalanGeciciler(const System& s) {
-    std::vector<std::string> kalanlar;
-    for (const std::string& ad : s.listFolder(veriKlasoru(s)).value_or({})) {
-        if (ad.ends_with(".tmp")) kalanlar.push_back(ad);
-    }
-    return kalanlar;
-}
 
 TEST(VeriDeposu, NamesAndPaths) {
     SimSystem s(PathStyle::windows);

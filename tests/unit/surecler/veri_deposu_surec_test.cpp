@@ -12,6 +12,7 @@
 #include "depo_belgeleri.h"
 #include "domain/klasorler.h"
 #include "gecici_kullanici.h"
+#include "kalan_geciciler.h"
 #include "local/veri_deposu.h"
 
 namespace korvel {
@@ -27,14 +28,6 @@ std::string yazarProgrami(const System& s) {
 std::string kokYolu(const GeciciKullanici& s) {
     const std::u8string metin = s.kok().u8string();
     return std::string(metin.begin(), metin.end());
-}
-
-std::vector<std::string> kalanGeciciler(const System& s) {
-    std::vector<std::string> kalanlar;
-    for (const std::string& ad : s.listFolder(veriKlasoru(s)).value_or({})) {
-        if (ad.ends_with(".tmp")) kalanlar.push_back(ad);
-    }
-    return kalanlar;
 }
 
 // Two writers write whole documents to one name as fast as they can while a third process reads
