@@ -1,9 +1,12 @@
 #!/usr/bin/env node
-// Composition time of the label print screen in Chromium: the scaled preview and the unscaled print
-// composition of N labels, next to a baseline that builds the same pages with N empty cells into the
-// same target. "markup" is the composition call alone, "+layout" includes the layout the preview forces.
+// Composition time of the label print screen in Chromium: the scaled preview (which fills only the pages
+// in view and one more on either side, the others when they are scrolled to) and the unscaled print
+// composition of N labels (every page), next to a baseline that builds the same pages with N empty cells
+// into the same target. "markup" is the composition call alone, "+layout" includes the layout the preview
+// forces.
 //   node bench/pages/pelta-yazdir-dizgi.mjs [labels=1000] [repeats=7]
 
+import os from 'node:os';
 import { openPage, startBrowser } from '../../tests/pages/harness/index.mjs';
 
 const labels = Number(process.argv[2] ?? 1000);
@@ -77,7 +80,9 @@ try {
   await page.waitForSelector('body[data-hazir]');
   await page.click('.gir[data-ekran="yazdir"]');
   await page.check('#yKaynak-hepsi');
-  console.log(`${labels} labels on a4-3x8 (${await page.textContent('#yOzet')}), median of ${repeats} runs`);
+  const filled = await page.$$eval('#yOnizleme .sayfa:not(.bos-sayfa)', (pages) => pages.length);
+  console.log(`${labels} labels on a4-3x8 (${await page.textContent('#yOzet')}, ${filled} filled at once in the preview), ` +
+    `median of ${repeats} runs; load average ${os.loadavg().map((x) => x.toFixed(1)).join(' ')}`);
   for (const kind of ['preview markup', 'preview +layout', 'print markup']) {
     const [ms, base] = await timeInPage(page, kind, repeats);
     console.log(`${kind.padEnd(16)} ${ms.toFixed(1).padStart(8)} ms   baseline (empty cells) ${base.toFixed(1).padStart(7)} ms   ${(ms / base).toFixed(1)}×`);

@@ -26,6 +26,16 @@ export async function kaynakSec(page, kaynak) {
   await page.check('#yKaynak-' + kaynak);
 }
 
+// Scrolls every page of the preview into view in turn, so that the preview fills them all.
+export async function onizlemeyiDoldur(page) {
+  for (;;) {
+    const kalan = await page.$('#yOnizleme .bos-sayfa');
+    if (!kalan) return;
+    await kalan.scrollIntoViewIfNeeded();
+    await page.waitForFunction((s) => !s.classList.contains('bos-sayfa'), kalan);
+  }
+}
+
 // Pages of a composition: for each page its size and its cells (position and size in mm, the label's name).
 export function sayfaDokumu(page, kap = '#yOnizleme') {
   return page.$$eval(`${kap} .sayfa`, (sayfalar) =>

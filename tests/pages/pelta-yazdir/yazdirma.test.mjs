@@ -4,7 +4,7 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from '../harness/index.mjs';
 import { sonBildirim, urun, yazilani } from '../pelta/yardimci.mjs';
-import { ozet, sayfaDokumu, yazdirmaAc } from './yardimci.mjs';
+import { onizlemeyiDoldur, ozet, sayfaDokumu, yazdirmaAc } from './yardimci.mjs';
 
 let browser;
 before(async () => { browser = await startBrowser(); });
@@ -65,6 +65,32 @@ describe('printing', () => {
 });
 
 describe('preview', () => {
+  it('fills the pages in view at once and the others as they come into view, while printing takes every label', async () => {
+    const urunler = Array.from({ length: 100 }, (_, i) => urun({ ad: 'Ürün ' + i, adet: 10 }));
+    const { page, context } = await yazdirmaAc(browser, { urunler });
+    await page.check('#yKaynak-hepsi');
+    assert.equal(await ozet(page), '100 ürün · 1000 etiket · 42 sayfa');
+    const dolular = () => page.$$eval('#yOnizleme .sayfa', (s) => s.map((x) => !x.classList.contains('bos-sayfa')));
+    const ilk = await dolular();
+    assert.equal(ilk.length, 42);
+    assert.ok(ilk[0] && ilk.filter(Boolean).length <= 5, `pages filled at once: ${ilk.filter(Boolean).length}`);
+    // scrolled to page 30, the page in the middle of the view fills
+    await page.$eval('#yOnizleme', (a) => a.children[30].scrollIntoView());
+    await page.waitForFunction((a) => {
+      const orta = a.getBoundingClientRect().top + a.clientHeight / 2;
+      const s = [...a.children].find((x) => x.getBoundingClientRect().bottom > orta);
+      return s && !s.classList.contains('bos-sayfa');
+    }, await page.$('#yOnizleme'));
+    await onizlemeyiDoldur(page);
+    const adlar = (await sayfaDokumu(page)).flatMap((s) => s.hucreler.map((h) => h.ad));
+    assert.deepEqual([adlar.length, adlar[0], adlar.at(-1)], [1000, 'Ürün 0', 'Ürün 99']);
+
+    await page.click('#btnYazdir');
+    await page.waitForFunction(() => window.baskilar.length === 1);
+    assert.deepEqual([(await baskilar(page))[0].sayfa, await page.locator('#baski .hucre').count()], [42, 1000]);
+    await context.close();
+  });
+
   it('scales the pages to the preview width and redraws after a window resize', async () => {
     const { page, context } = await yazdirmaAc(browser, { urunler: [urun()] });
     await page.check('#yKaynak-hepsi');

@@ -4,7 +4,7 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from '../harness/index.mjs';
 import { peltaAc, urun } from '../pelta/yardimci.mjs';
-import { kaynakSec, ozet, sayfaDokumu, yazdirmaAc } from './yardimci.mjs';
+import { kaynakSec, onizlemeyiDoldur, ozet, sayfaDokumu, yazdirmaAc } from './yardimci.mjs';
 
 let browser;
 before(async () => { browser = await startBrowser(); });
@@ -79,6 +79,7 @@ describe('labels and pages', () => {
       await page.$$eval('.y-kaynak small', (s) => s.map((e) => e.textContent)),
       ['2 ürün', '1 ürün', '0 ürün', '3 ürün'],
     );
+    await onizlemeyiDoldur(page);
     const adlar = (await sayfaDokumu(page)).flatMap((s) => s.hucreler.map((h) => h.ad));
     assert.deepEqual([adlar[0], adlar.length, adlar.at(-1)], ['Bir', 100, 'Üç'], 'adet beyond 99 prints 99');
     await context.close();
