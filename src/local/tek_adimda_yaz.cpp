@@ -19,8 +19,7 @@ std::uint64_t surecDamgasi() {
 
 std::atomic<std::uint64_t> cagriSayaci{0};
 
-}  // namespace
-
+// The target, a dot, a text that no other writer uses (process and call), and ".tmp".
 std::string geciciAd(const std::string& yol) {
     char ek[48];
     std::snprintf(ek, sizeof ek, ".%016llx-%llu.tmp",
@@ -28,6 +27,8 @@ std::string geciciAd(const std::string& yol) {
                   static_cast<unsigned long long>(++cagriSayaci));
     return yol + ek;
 }
+
+}  // namespace
 
 Result<void> tekAdimdaYaz(System& s, const std::string& yol, std::string_view baytlar) {
     const std::string gecici = geciciAd(yol);

@@ -15,8 +15,4 @@ namespace korvel {
 // unchanged and the temporary file is removed.
 Result<void> tekAdimdaYaz(System& s, const std::string& yol, std::string_view baytlar);
 
-// The temporary name a call of tekAdimdaYaz uses for the target: the target, a dot, a text that no
-// other writer uses (process and call), and ".tmp".
-std::string geciciAd(const std::string& yol);
-
 }  // namespace korvel
