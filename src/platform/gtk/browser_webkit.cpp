@@ -1,10 +1,12 @@
 #include "platform/gtk/browser_webkit.h"
 
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "platform/host_log.h"
+#include "platform/page_size.h"
 
 namespace korvel::gtk {
 
@@ -81,6 +83,65 @@ gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
     return TRUE;
 }
 
+// The `size` of the document's last @page rule that gives one, or "".
+constexpr const char* kPageSizeScript =
+    "(()=>{let s='';for(const h of document.styleSheets){let r;try{r=h.cssRules}catch(e){continue}"
+    "for(const x of r){const v=x.type===CSSRule.PAGE_RULE&&x.style.getPropertyValue('size');"
+    "if(v)s=v}}return s})()";
+
+// The print dialog for the page, on paper of the page's size when it asks for one, without margins
+// (the page places everything itself); otherwise on the printer's own paper.
+void runPrintDialog(WebKitWebView* view, const std::optional<PageSizeMm>& size) {
+    WebKitPrintOperation* operation = webkit_print_operation_new(view);
+    if (size) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%g × %g mm", size->width, size->height);
+        GtkPaperSize* paper =
+            gtk_paper_size_new_custom("korvel-sayfa", name, size->width, size->height, GTK_UNIT_MM);
+        GtkPageSetup* setup = gtk_page_setup_new();
+        gtk_page_setup_set_paper_size(setup, paper);
+        gtk_page_setup_set_top_margin(setup, 0, GTK_UNIT_MM);
+        gtk_page_setup_set_bottom_margin(setup, 0, GTK_UNIT_MM);
+        gtk_page_setup_set_left_margin(setup, 0, GTK_UNIT_MM);
+        gtk_page_setup_set_right_margin(setup, 0, GTK_UNIT_MM);
+        webkit_print_operation_set_page_setup(operation, setup);
+        g_object_unref(setup);
+        gtk_paper_size_free(paper);
+    }
+    GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view));
+    const WebKitPrintOperationResponse response = webkit_print_operation_run_dialog(
+        operation, gtk_widget_is_toplevel(window) ? GTK_WINDOW(window) : nullptr);
+    // A started print holds the operation until it has finished.
+    if (response == WEBKIT_PRINT_OPERATION_RESPONSE_PRINT) {
+        g_signal_connect(operation, "finished", G_CALLBACK(g_object_unref), nullptr);
+    } else {
+        g_object_unref(operation);
+    }
+}
+
+void onPageSizeRead(GObject* source, GAsyncResult* result, gpointer) {
+    auto* view = WEBKIT_WEB_VIEW(source);
+    std::optional<PageSizeMm> size;
+    if (JSCValue* value = webkit_web_view_evaluate_javascript_finish(view, result, nullptr)) {
+        if (jsc_value_is_string(value)) {
+            char* text = jsc_value_to_string(value);
+            size = cssPageSize(text);
+            g_free(text);
+        }
+        g_object_unref(value);
+    }
+    runPrintDialog(view, size);
+}
+
+// window.print(): the engine's own dialog offers the printer's default paper whatever the page asks
+// for; the shipped control's print takes the size of the page's @page rule. So the size is read
+// first and the dialog opened with it; window.print() returns at once.
+gboolean onPrint(WebKitWebView* view, WebKitPrintOperation*, gpointer) {
+    webkit_web_view_evaluate_javascript(view, kPageSizeScript, -1, nullptr, nullptr, nullptr,
+                                        onPageSizeRead, nullptr);
+    return TRUE;
+}
+
 int permissionKind(WebKitPermissionRequest* request) {
     if (WEBKIT_IS_CLIPBOARD_PERMISSION_REQUEST(request)) return permission::KindClipboardRead;
     if (WEBKIT_IS_GEOLOCATION_PERMISSION_REQUEST(request)) return permission::KindGeolocation;
@@ -127,6 +188,7 @@ bool WebKitBrowser::Embed(WindowHandle window) {
     g_signal_connect(view_, "context-menu", G_CALLBACK(onContextMenu), this);
     g_signal_connect(view_, "create", G_CALLBACK(onCreate), this);
     g_signal_connect(view_, "decide-policy", G_CALLBACK(onDecidePolicy), this);
+    g_signal_connect(view_, "print", G_CALLBACK(onPrint), nullptr);
     gtk_container_add(GTK_CONTAINER(host), GTK_WIDGET(view_));
     gtk_widget_show(GTK_WIDGET(view_));
 
