@@ -32,6 +32,7 @@ protected:
         exported(fake, "FakeWebView2ClearLog", clearLog);
         exported(fake, "FakeWebView2PostMessage", postMessage);
         exported(fake, "FakeWebView2RequestPermission", requestPermission);
+        exported(fake, "FakeWebView2RequestNewWindow", requestNewWindow);
         clearLog();
         window = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 500, 400, nullptr,
                                  nullptr, nullptr, nullptr);
@@ -49,7 +50,10 @@ protected:
                                   messages.emplace_back(text, source);
                               },
                               {{permission::KindClipboardRead, permission::StateAllow}},
-                              {}};
+                              [this](std::string_view address, std::string_view page) {
+                                  newWindows.emplace_back(address, page);
+                                  return address.starts_with("https://lms.korvel.com.tr/");
+                              }};
     }
     WindowHandle handle() const {
         return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(window));
@@ -58,10 +62,12 @@ protected:
 
     HWND window = nullptr;
     std::vector<std::pair<std::string, std::string>> messages;
+    std::vector<std::pair<std::string, std::string>> newWindows;  // address, asking page
     const wchar_t* (*log)() = nullptr;
     void (*clearLog)() = nullptr;
     void (*postMessage)(const wchar_t*, const wchar_t*) = nullptr;
     int (*requestPermission)(int) = nullptr;
+    BOOL (*requestNewWindow)(const wchar_t*) = nullptr;
 };
 
 TEST_F(WebView2BrowserTest, EmbedsAndServesTheHost) {
@@ -101,6 +107,34 @@ TEST_F(WebView2BrowserTest, EmbedsAndServesTheHost) {
     EXPECT_EQ(requestPermission(permission::KindClipboardRead), permission::StateAllow);
     EXPECT_EQ(requestPermission(permission::KindCamera), permission::StateDefault);
     EXPECT_EQ(requestPermission(permission::KindNotifications), permission::StateDefault);
+}
+
+// Ctrl-, Shift- or middle-click on a link, a target, window.open: the host decides, and the
+// control never opens a window of its own.
+TEST_F(WebView2BrowserTest, NewWindowRequestsGoWhereTheHostSaysAndOpenNoWindow) {
+    WebView2Browser browser(options("C:\\veri\\wv2"));
+    ASSERT_TRUE(browser.Embed(handle()));
+    browser.Navigate("https://lms.korvel.com.tr/ders");
+    clearLog();
+
+    EXPECT_TRUE(requestNewWindow(L"https://lms.korvel.com.tr/odev?x=ş"));
+    EXPECT_EQ(calls(), "navigate https://lms.korvel.com.tr/odev?x=ş\n");
+    clearLog();
+    EXPECT_TRUE(requestNewWindow(L"https://example.org/"));
+    EXPECT_TRUE(requestNewWindow(L""));
+    EXPECT_EQ(calls(), "");
+    EXPECT_EQ(newWindows,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"https://lms.korvel.com.tr/odev?x=ş", "https://lms.korvel.com.tr/ders"},
+                  {"https://example.org/", "https://lms.korvel.com.tr/odev?x=ş"}}));
+
+    BrowserOptions without = options("C:\\veri\\wv2");
+    without.newWindowCallback = nullptr;
+    WebView2Browser bare(std::move(without));
+    ASSERT_TRUE(bare.Embed(handle()));
+    clearLog();
+    EXPECT_TRUE(requestNewWindow(L"https://lms.korvel.com.tr/odev"));
+    EXPECT_EQ(calls(), "");
 }
 
 TEST_F(WebView2BrowserTest, SettingsReachEveryVersionOfTheSettingsObject) {

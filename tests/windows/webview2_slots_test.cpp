@@ -69,6 +69,7 @@ TEST(WebView2Slots, MethodsSitInTheirDocumentedSlots) {
         {"ICoreWebView2Controller::get_CoreWebView2",
          slotOf(&ICoreWebView2Controller::get_CoreWebView2), 25},
         {"ICoreWebView2::get_Settings", slotOf(&ICoreWebView2::get_Settings), 3},
+        {"ICoreWebView2::get_Source", slotOf(&ICoreWebView2::get_Source), 4},
         {"ICoreWebView2::Navigate", slotOf(&ICoreWebView2::Navigate), 5},
         {"ICoreWebView2::NavigateToString", slotOf(&ICoreWebView2::NavigateToString), 6},
         {"ICoreWebView2::add_PermissionRequested", slotOf(&ICoreWebView2::add_PermissionRequested),
@@ -78,6 +79,8 @@ TEST(WebView2Slots, MethodsSitInTheirDocumentedSlots) {
         {"ICoreWebView2::ExecuteScript", slotOf(&ICoreWebView2::ExecuteScript), 29},
         {"ICoreWebView2::add_WebMessageReceived", slotOf(&ICoreWebView2::add_WebMessageReceived),
          34},
+        {"ICoreWebView2::add_NewWindowRequested", slotOf(&ICoreWebView2::add_NewWindowRequested),
+         44},
         {"ICoreWebView2Settings::put_IsStatusBarEnabled",
          slotOf(&ICoreWebView2Settings::put_IsStatusBarEnabled), 10},
         {"ICoreWebView2Settings::put_AreDevToolsEnabled",
@@ -98,6 +101,10 @@ TEST(WebView2Slots, MethodsSitInTheirDocumentedSlots) {
          slotOf(&ICoreWebView2PermissionRequestedEventArgs::get_PermissionKind), 4},
         {"ICoreWebView2PermissionRequestedEventArgs::put_State",
          slotOf(&ICoreWebView2PermissionRequestedEventArgs::put_State), 7},
+        {"ICoreWebView2NewWindowRequestedEventArgs::get_Uri",
+         slotOf(&ICoreWebView2NewWindowRequestedEventArgs::get_Uri), 3},
+        {"ICoreWebView2NewWindowRequestedEventArgs::put_Handled",
+         slotOf(&ICoreWebView2NewWindowRequestedEventArgs::put_Handled), 6},
         {"ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler::Invoke",
          slotOf(&ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler::Invoke), 3},
         {"ICoreWebView2CreateCoreWebView2ControllerCompletedHandler::Invoke",
@@ -106,6 +113,8 @@ TEST(WebView2Slots, MethodsSitInTheirDocumentedSlots) {
          slotOf(&ICoreWebView2WebMessageReceivedEventHandler::Invoke), 3},
         {"ICoreWebView2PermissionRequestedEventHandler::Invoke",
          slotOf(&ICoreWebView2PermissionRequestedEventHandler::Invoke), 3},
+        {"ICoreWebView2NewWindowRequestedEventHandler::Invoke",
+         slotOf(&ICoreWebView2NewWindowRequestedEventHandler::Invoke), 3},
     };
     for (const Slot& slot : slots) EXPECT_EQ(slot.actual, slot.documented) << slot.method;
 }

@@ -138,9 +138,28 @@ const Vtable permissionArgsTable = vtable(slot(
                                                   return S_OK;
                                               }));
 
+struct NewWindowArgs {
+    const void* const* vtable;
+    const wchar_t* uri;
+    BOOL handled;
+};
+const Vtable newWindowArgsTable = vtable(slot(
+                                             3,
+                                             +[](NewWindowArgs* self, LPWSTR* out) -> HRESULT {
+                                                 *out = taskString(self->uri);
+                                                 return S_OK;
+                                             }),
+                                         slot(
+                                             6, +[](NewWindowArgs* self, BOOL handled) -> HRESULT {
+                                                 self->handled = handled;
+                                                 return S_OK;
+                                             }));
+
 // ---- the web view: ICoreWebView2
 void* messageHandler = nullptr;
 void* permissionHandler = nullptr;
+void* newWindowHandler = nullptr;
+std::wstring source = L"about:blank";  // the address last navigated to
 HRESULT text(const wchar_t* what, LPCWSTR value) {
     record(std::wstring(what) + L" " + value);
     return S_OK;
@@ -153,7 +172,17 @@ const Vtable webviewTable =
                    return S_OK;
                }),
            slot(
-               5, +[](void*, LPCWSTR uri) { return text(L"navigate", uri); }),
+               4,
+               +[](void*, LPWSTR* out) -> HRESULT {
+                   *out = taskString(source.c_str());
+                   return S_OK;
+               }),
+           slot(
+               5,
+               +[](void*, LPCWSTR uri) {
+                   source = uri;
+                   return text(L"navigate", uri);
+               }),
            slot(
                6, +[](void*, LPCWSTR html) { return text(L"html", html); }),
            slot(
@@ -167,8 +196,14 @@ const Vtable webviewTable =
            slot(
                29, +[](void*, LPCWSTR script, void*) { return text(L"eval", script); }),
            slot(
-               34, +[](void*, void* handler, void*) -> HRESULT {
+               34,
+               +[](void*, void* handler, void*) -> HRESULT {
                    messageHandler = handler;
+                   return S_OK;
+               }),
+           slot(
+               44, +[](void*, void* handler, void*) -> HRESULT {
+                   newWindowHandler = handler;
                    return S_OK;
                }));
 Object webview{webviewTable.data()};
@@ -264,4 +299,12 @@ extern "C" __declspec(dllexport) int FakeWebView2RequestPermission(int kind) {
     PermissionArgs args{permissionArgsTable.data(), kind, -1};
     invoke(permissionHandler, static_cast<void*>(&webview), static_cast<void*>(&args));
     return args.state;
+}
+
+// The page asks for a new window on `uri`; gives whether the adapter marked the request handled
+// (when it did not, the runtime would open a window of its own).
+extern "C" __declspec(dllexport) BOOL FakeWebView2RequestNewWindow(const wchar_t* uri) {
+    NewWindowArgs args{newWindowArgsTable.data(), uri, FALSE};
+    invoke(newWindowHandler, static_cast<void*>(&webview), static_cast<void*>(&args));
+    return args.handled;
 }

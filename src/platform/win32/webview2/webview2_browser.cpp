@@ -22,6 +22,9 @@ using WebMessageHandler =
 using PermissionHandler =
     ComHandler<wv2::ICoreWebView2PermissionRequestedEventHandler, wv2::ICoreWebView2*,
                wv2::ICoreWebView2PermissionRequestedEventArgs*>;
+using NewWindowHandler =
+    ComHandler<wv2::ICoreWebView2NewWindowRequestedEventHandler, wv2::ICoreWebView2*,
+               wv2::ICoreWebView2NewWindowRequestedEventArgs*>;
 
 // Gives every document `window.external.invoke(text)`, which posts the text to the host.
 constexpr std::string_view kInvokeScript =
@@ -130,6 +133,13 @@ HRESULT WebView2Browser::controllerCompleted(HRESULT result,
                 return permissionRequested(args);
             }),
         &token);
+    webview_->add_NewWindowRequested(
+        new NewWindowHandler(
+            wv2::IID_ICoreWebView2NewWindowRequestedEventHandler,
+            [this](wv2::ICoreWebView2*, wv2::ICoreWebView2NewWindowRequestedEventArgs* args) {
+                return newWindowRequested(args);
+            }),
+        &token);
     inited_.store(true);
     if (focusOnInit_) controller_->MoveFocus(wv2::MOVE_FOCUS_REASON_PROGRAMMATIC);
     return S_OK;
@@ -143,6 +153,23 @@ HRESULT WebView2Browser::webMessageReceived(wv2::ICoreWebView2WebMessageReceived
     std::string message = takeText(text);
     std::string sender = takeText(source);
     if (options_.messageCallback) options_.messageCallback(message, sender);
+    return S_OK;
+}
+
+// A window the page asks for never opens as a window of the control: the request is always
+// marked handled, and the address loads in this view only when the host says so.
+HRESULT WebView2Browser::newWindowRequested(wv2::ICoreWebView2NewWindowRequestedEventArgs* args) {
+    args->put_Handled(TRUE);
+    LPWSTR uri = nullptr;
+    if (FAILED(args->get_Uri(&uri))) uri = nullptr;
+    LPWSTR source = nullptr;
+    if (FAILED(webview_->get_Source(&source))) source = nullptr;
+    std::string address = takeText(uri);
+    std::string page = takeText(source);
+    if (options_.newWindowCallback && !address.empty() &&
+        options_.newWindowCallback(address, page)) {
+        Navigate(address);
+    }
     return S_OK;
 }
 

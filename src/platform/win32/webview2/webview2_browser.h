@@ -29,6 +29,7 @@ private:
     HRESULT controllerCompleted(HRESULT result, wv2::ICoreWebView2Controller* controller);
     HRESULT webMessageReceived(wv2::ICoreWebView2WebMessageReceivedEventArgs* args);
     HRESULT permissionRequested(wv2::ICoreWebView2PermissionRequestedEventArgs* args);
+    HRESULT newWindowRequested(wv2::ICoreWebView2NewWindowRequestedEventArgs* args);
 
     BrowserOptions options_;
     HWND hwnd_ = nullptr;
