@@ -18,7 +18,8 @@ Result<rpcMessage> decodeRpcMessage(std::string_view text) {
     json parsed;
     try {
         parsed = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // a syntax error, or a number too large for a double
         return fail(e.what());
     }
     rpcMessage message;

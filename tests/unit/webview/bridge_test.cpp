@@ -151,6 +151,7 @@ TEST_F(Bridge, MessagesThatAreNoCallMessagesAreLoggedAndDropped) {
         R"({"id":1,"params":{}})",
         "[1,2]",
         R"({"id":9223372036854775808})",
+        R"({"id":1,"method":"x","params":[1e400]})",
     };
     for (const char* message : messages) {
         ::testing::internal::CaptureStderr();
