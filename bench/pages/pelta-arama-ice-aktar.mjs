@@ -6,7 +6,8 @@
 //    lower-case strings, run for the same query right after each redraw so that both see the same load;
 //  - import: N rows pasted into the import dialog, then the page's part: parse and preview on the field's
 //    input, "Aktar" (apply, redraw), once into an empty list and once more onto the products it made (every
-//    row an update), each next to JSON.parse of the same records as JSON text run right after it.
+//    row an update), each next to JSON.parse of the same records as JSON text run right after it, as CPU
+//    time of the page's main thread and as wall time.
 //   node bench/pages/pelta-arama-ice-aktar.mjs [products=100000] [import rounds=3]
 
 import os from 'node:os';
@@ -96,33 +97,46 @@ async function searchTimes(page) {
 
 // One import through the dialog: the paste (the text put into the field, the browser's own work) and
 // then the page's import (parsing and preview on the field's input, "Aktar", the drawn table), each
-// followed by JSON.parse of the same records as JSON text, the baseline, in the same conditions.
-async function importTime(page, host, text, jsonText) {
+// followed by JSON.parse of the same records as JSON text, the baseline, in the same conditions. Both are
+// timed as CPU time of the page's main thread (what a loaded machine distorts least) and as wall time;
+// the garbage of what came before is collected first, so that neither pays for the other's. The texts are
+// window.benchText and window.benchJson.
+async function importTime(page, host, cdp) {
   const writes = () => host.calls.filter((c) => c.method === 'kvVeriYaz').length;
+  const threadTime = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ThreadTime').value;
+  const timed = async (work) => {
+    await page.evaluate(() => gc());
+    const cpuStart = await threadTime();
+    const wall = await work();
+    return { cpu: (await threadTime() - cpuStart) * 1000, wall };
+  };
   const before = writes();
   await page.click('#btnIceAktar');
-  const result = await page.evaluate(([text, jsonText]) => {
-    const field = document.getElementById('iMetin');
-    let start = performance.now();
-    field.value = text;
-    const paste = performance.now() - start;
-    start = performance.now();
-    field.dispatchEvent(new Event('input'));
-    const preview = document.getElementById('iOnizleme').textContent;
+  const paste = await timed(() => page.evaluate(() => {
+    const start = performance.now();
+    document.getElementById('iMetin').value = window.benchText;
+    return performance.now() - start;
+  }));
+  const own = await timed(() => page.evaluate(() => {
+    const start = performance.now();
+    document.getElementById('iMetin').dispatchEvent(new Event('input'));
     document.getElementById('iAktar').click();
     void document.getElementById('liste').offsetHeight;
-    const ms = performance.now() - start;
-    start = performance.now();
-    JSON.parse(jsonText);
-    return { paste, ms, parse: performance.now() - start, preview };
-  }, [text, jsonText]);
+    return performance.now() - start;
+  }));
+  const preview = await page.evaluate(() => document.getElementById('iOnizleme').textContent);
+  const parse = await timed(() => page.evaluate(() => {
+    const start = performance.now();
+    JSON.parse(window.benchJson);
+    return performance.now() - start;
+  }));
   // let the delayed save reach the host before anything else is measured
   while (writes() === before) await new Promise((r) => setTimeout(r, 100));
-  return result;
+  return { paste, own, parse, preview };
 }
 
 const load = () => os.loadavg().map((x) => x.toFixed(1)).join(' ');
-const browser = await startBrowser();
+const browser = await startBrowser(['--js-flags=--expose-gc']);
 try {
   console.log(`label page, ${count} products; load average at the start ${load()} (${os.cpus().length} cores)`);
   const list = products(count);
@@ -142,13 +156,20 @@ try {
   for (let round = 0; round < imports; round++) {
     const { page: importPage, host, context } = await openPage(browser, 'pelta');
     await importPage.waitForSelector('body[data-hazir]');
-    rounds.fresh.push(await importTime(importPage, host, text, jsonText));
-    rounds.again.push(await importTime(importPage, host, text, jsonText));
+    const cdp = await context.newCDPSession(importPage);
+    await cdp.send('Performance.enable', { timeDomain: 'threadTicks' });
+    // the texts reach the page once, before anything is timed
+    await importPage.evaluate(([text, jsonText]) => { window.benchText = text; window.benchJson = jsonText; }, [text, jsonText]);
+    rounds.fresh.push(await importTime(importPage, host, cdp));
+    rounds.again.push(await importTime(importPage, host, cdp));
     await context.close();
   }
-  const line = (name, runs) => console.log(`${name} ${ms(median(runs.map((r) => r.ms)))}   baseline JSON.parse ` +
-    `${ms(median(runs.map((r) => r.parse)))}   (runs: ${runs.map((r) => `${Math.round(r.ms)}/${Math.round(r.parse)}`).join(' ')}; ` +
-    `the paste before it ${ms(median(runs.map((r) => r.paste)))})`);
+  const line = (name, runs) => {
+    const figure = (kind) => `CPU ${ms(median(runs.map((r) => r.own[kind])))}   baseline JSON.parse ${ms(median(runs.map((r) => r.parse[kind])))}` +
+      `   ${(median(runs.map((r) => r.own[kind] / r.parse[kind]))).toFixed(1)}×`;
+    console.log(`${name} ${figure('cpu')}   (runs: ${runs.map((r) => `${Math.round(r.own.cpu)}/${Math.round(r.parse.cpu)}`).join(' ')})`);
+    console.log(`${' '.repeat(name.length)} wall${figure('wall').slice(3)}   (the paste before it: CPU ${ms(median(runs.map((r) => r.paste.cpu)))})`);
+  };
   console.log(`import of ${count} rows (${rounds.fresh[0].preview.split('. İlk')[0]}), ${(text.length / 1e6).toFixed(1)} MB of text, ` +
     `${(jsonText.length / 1e6).toFixed(1)} MB as JSON, median of ${imports}:`);
   line('  into an empty list:              ', rounds.fresh);
