@@ -3,7 +3,7 @@
 // position moves, thread message queues, a message loop) so that the Windows backend passes the
 // calls straight through, while the GTK backend and the in-memory model stand in for it.
 //
-// Threads: every operation is called on the UI thread except currentThreadId, postThreadMessage,
+// Threads: every operation is called on the UI thread except currentThreadId, postMessage,
 // postQuitMessage (on the calling thread's own queue), isWindow and getWindowPlacement, which any
 // thread may call.
 #pragma once
@@ -168,8 +168,6 @@ public:
     virtual WindowHandle getAncestor(WindowHandle window, int flags) = 0;
     virtual bool postMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
                              std::intptr_t lParam) = 0;
-    virtual bool postThreadMessage(ThreadId thread, std::uint32_t message, std::uintptr_t wParam,
-                                   std::intptr_t lParam) = 0;
     // Posts the quit message to the calling thread's queue.
     virtual void postQuitMessage(int exitCode) = 0;
     virtual std::intptr_t defWindowProc(WindowHandle window, std::uint32_t message,

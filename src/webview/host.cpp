@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <iterator>
 #include <utility>
 
 #include "platform/host_log.h"
@@ -39,7 +40,6 @@ std::unique_ptr<WebView> NewWithOptions(WindowSystem& windows, BrowserRuntime& r
         [self](std::string_view address, std::string_view page) {
             return self->newWindow(address, page);
         }});
-    host->mainthread = windows.currentThreadId();
     if (!host->CreateWithOptions(options)) return nullptr;
     applyControlSettings(*host->browser, runtime, options.Debug, options.ContextMenus,
                          options.AppMode);
@@ -97,6 +97,9 @@ std::intptr_t webview::wndproc(WindowSystem& windows, WindowHandle window, std::
         case wm::Size:
             host->browser->Resize();
             return 0;
+        case wm::App:
+            host->runTasks();
+            return 0;
         case wm::Activate:
             if (wParam != 0 && host->autofocus) host->browser->Focus();
             return 0;
@@ -123,14 +126,6 @@ std::intptr_t webview::wndproc(WindowSystem& windows, WindowHandle window, std::
 void webview::Run() {
     for (;;) {
         Msg msg = windows_.getMessage();
-        if (msg.message == wm::App) {
-            std::vector<std::function<void()>> batch;
-            {
-                std::lock_guard guard(m);
-                batch.swap(dispatchq);
-            }
-            for (auto& task : batch) task();
-        }
         if (msg.message == wm::Quit) return;
         const WindowHandle root = windows_.getAncestor(msg.window, kGaRoot);
         if (windows_.isDialogMessage(root, msg)) continue;
@@ -144,7 +139,26 @@ void webview::Dispatch(std::function<void()> task) {
         std::lock_guard guard(m);
         dispatchq.push_back(std::move(task));
     }
-    windows_.postThreadMessage(mainthread, wm::App, 0, 0);
+    // To the window, not to the thread: a modal loop (a message box, the user moving or sizing
+    // the window) dispatches window messages but drops thread messages.
+    windows_.postMessage(hwnd, wm::App, 0, 0);
+}
+
+void webview::runTasks() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard guard(m);
+        batch.swap(dispatchq);
+    }
+    running_.insert(running_.end(), std::make_move_iterator(batch.begin()),
+                    std::make_move_iterator(batch.end()));
+    // A task that runs a modal loop brings this back in: the inner call goes on with the batch
+    // under way, so tasks still run in the order they were queued.
+    while (!running_.empty()) {
+        std::function<void()> task = std::move(running_.front());
+        running_.pop_front();
+        task();
+    }
 }
 
 void webview::Destroy() {

@@ -1,6 +1,7 @@
 // The state of one host (`webview`), the object behind the WebView interface.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,11 +41,13 @@ public:
     // address goes to the default handler.
     bool newWindow(std::string_view address, std::string_view page);
 
+    // Runs the tasks queued with Dispatch (on WM_APP, on the UI thread).
+    void runTasks();
+
     static std::intptr_t wndproc(WindowSystem& windows, WindowHandle window, std::uint32_t message,
                                  std::uintptr_t wParam, std::intptr_t lParam);
 
     WindowHandle hwnd = kNoWindow;
-    ThreadId mainthread = 0;
     std::unique_ptr<Browser> browser;
     bool autofocus = true;
     Point maxsz;
@@ -55,6 +58,7 @@ private:
     std::mutex m;
     std::map<std::string, BoundFunction> bindings;
     std::vector<std::function<void()>> dispatchq;
+    std::deque<std::function<void()>> running_;  // UI thread only: the batch under way
     // Whose pages besides the host's own may call host functions (HostOptions::TrustedDomain).
     std::string trustedDomain_;
     std::function<void(const std::string&)> openOutside_;

@@ -1,5 +1,5 @@
 // The host logic on the real user32 window layer: window creation, sizes, min/max limits,
-// placement, monitors, styles, titles and the task queue through the thread's message queue.
+// placement, monitors, styles, titles and the task queue through the window's message queue.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -169,6 +169,61 @@ TEST(Win32Host, DispatchedTasksRunInOrderOnTheUiThreadBatchByBatch) {
     host->Run();
     EXPECT_EQ(ran, (std::vector<std::string>{"task0", "task1", "task2", "outer", "inner"}));
     for (DWORD thread : threads) EXPECT_EQ(thread, uiThread);
+}
+
+// The box of a modal loop: found once it is up, or null after ten seconds.
+HWND waitForBox(const wchar_t* caption) {
+    for (int i = 0; i < 1000; ++i) {
+        if (HWND box = FindWindowW(L"#32770", caption)) return box;
+        Sleep(10);
+    }
+    return nullptr;
+}
+
+// A message box's loop, like the user moving or sizing the window, dispatches window messages
+// and drops thread messages: tasks queued during it must still run, in order. Here a task opens
+// the box with another task of its batch still waiting, and another thread queues tasks while
+// the box is up; the last of them closes the box, and the first task ends the loop.
+TEST(Win32Host, TasksQueuedDuringAModalLoopAllRunInOrder) {
+    auto host = make(HostOptions{});
+    ASSERT_TRUE(host);
+    constexpr const wchar_t* kCaption = L"Kip döngüsü";
+    std::vector<std::string> ran;
+    bool boxUp = false;
+    int ranInBox = 0;
+    auto note = [&](std::string name) {
+        ran.push_back(std::move(name));
+        if (boxUp) ++ranInBox;
+    };
+    host->Dispatch([&] {
+        boxUp = true;
+        MessageBoxW(native(host->Window()), L"", kCaption, MB_OK);
+        boxUp = false;
+        note("box closed");
+        host->Terminate();
+    });
+    host->Dispatch([&] { note("queued before the box"); });
+
+    const DWORD uiThread = GetCurrentThreadId();
+    std::thread other([&] {
+        HWND box = waitForBox(kCaption);
+        for (int i = 0; box && i < 50; ++i) {
+            host->Dispatch([&, i] { note("from the other thread " + std::to_string(i)); });
+        }
+        host->Dispatch([box] { PostMessageW(box, WM_COMMAND, IDOK, 0); });
+        // Tasks that never run leave the box up: end both loops, so that the test fails rather
+        // than hangs.
+        for (int i = 0; i < 1000 && IsWindow(box); ++i) Sleep(10);
+        if (!box || IsWindow(box)) PostThreadMessageW(uiThread, WM_QUIT, 0, 0);
+    });
+    host->Run();
+    other.join();
+
+    std::vector<std::string> expected{"queued before the box"};
+    for (int i = 0; i < 50; ++i) expected.push_back("from the other thread " + std::to_string(i));
+    expected.push_back("box closed");
+    EXPECT_EQ(ran, expected);
+    EXPECT_EQ(ranInBox, 51);
 }
 
 TEST(Win32Host, DestroyClosesTheWindowAndEndsTheLoop) {

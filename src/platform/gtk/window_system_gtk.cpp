@@ -254,18 +254,6 @@ bool GtkWindowSystem::postMessage(WindowHandle window, std::uint32_t message, st
     return true;
 }
 
-bool GtkWindowSystem::postThreadMessage(ThreadId thread, std::uint32_t message,
-                                        std::uintptr_t wParam, std::intptr_t lParam) {
-    {
-        std::lock_guard guard(mutex_);
-        auto queue = queues_.find(thread);
-        if (queue == queues_.end()) return false;
-        queue->second.messages.push_back(Msg{kNoWindow, message, wParam, lParam});
-    }
-    g_main_context_wakeup(nullptr);
-    return true;
-}
-
 void GtkWindowSystem::postQuitMessage(int) {
     {
         std::lock_guard guard(mutex_);

@@ -37,8 +37,6 @@ public:
     WindowHandle getAncestor(WindowHandle window, int flags) override;
     bool postMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
                      std::intptr_t lParam) override;
-    bool postThreadMessage(ThreadId thread, std::uint32_t message, std::uintptr_t wParam,
-                           std::intptr_t lParam) override;
     void postQuitMessage(int exitCode) override;
     std::intptr_t defWindowProc(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
                                 std::intptr_t lParam) override;

@@ -294,16 +294,6 @@ bool SimWindowSystem::postMessage(WindowHandle window, std::uint32_t message, st
     return true;
 }
 
-bool SimWindowSystem::postThreadMessage(ThreadId thread, std::uint32_t message,
-                                        std::uintptr_t wParam, std::intptr_t lParam) {
-    std::lock_guard guard(mutex_);
-    auto queue = queues_.find(thread);
-    if (queue == queues_.end()) return false;
-    queue->second.messages.push_back(Msg{kNoWindow, message, wParam, lParam});
-    arrived_.notify_all();
-    return true;
-}
-
 void SimWindowSystem::postQuitMessage(int) {
     std::lock_guard guard(mutex_);
     calls_.push_back("postQuitMessage");

@@ -134,11 +134,6 @@ bool Win32WindowSystem::postMessage(WindowHandle window, std::uint32_t message,
     return PostMessageW(native(window), message, wParam, lParam);
 }
 
-bool Win32WindowSystem::postThreadMessage(ThreadId thread, std::uint32_t message,
-                                          std::uintptr_t wParam, std::intptr_t lParam) {
-    return PostThreadMessageW(thread, message, wParam, lParam);
-}
-
 void Win32WindowSystem::postQuitMessage(int exitCode) {
     PostQuitMessage(exitCode);
 }
