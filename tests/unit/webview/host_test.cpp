@@ -97,9 +97,15 @@ TEST(Host, MessagesBeforeRegistrationGetDefaultProcessing) {
 TEST(Host, FailedEmbedClosesTheWindowWithoutEndingOtherLoops) {
     HostFixture f;
     f.runtime.embedSucceeds = false;
-    auto host = f.make();
+    // the browser went with the host: the window is learnt from the placement hook
+    WindowHandle window = kNoWindow;
+    HostOptions options;
+    options.PlacementHook = [&window](WindowHandle w) {
+        window = w;
+        return false;
+    };
+    auto host = f.make(options);
     EXPECT_FALSE(host);
-    WindowHandle window = f.browser().embeddedIn;
     ASSERT_NE(window, kNoWindow);
     const ThreadId me = f.windows.currentThreadId();
     EXPECT_EQ(f.windows.pendingMessages(me), 1u);  // the posted WM_CLOSE
