@@ -1,7 +1,7 @@
 #include "launcher/arayuz.h"
 
 #include "domain/ayarlar.h"
-#include "launcher/base64.h"
+#include "domain/base64.h"
 #include "launcher/sablon.h"
 #include "platform/varlik.h"
 

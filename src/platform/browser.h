@@ -46,11 +46,38 @@ using MessageCallback = std::function<void(std::string_view text, std::string_vi
 // answer is true.
 using NewWindowCallback = std::function<bool(std::string_view address, std::string_view page)>;
 
+// Why the control could not load a page's main document.
+enum class LoadError {
+    other,             // none of those below
+    cancelled,         // stopped by the user, by the page or by a newer navigation
+    offline,           // the machine has no network
+    nameNotResolved,   // the server's name could not be resolved
+    cannotConnect,     // the server refused the connection or cannot be reached
+    connectionReset,   // the connection was reset or broken off
+    timedOut,          // the server did not answer in time
+    secureConnection,  // no secure connection could be negotiated
+    certificate,       // the server's certificate was refused
+};
+
+// The end of a load of the main document: loaded (an HTTP error page the server sent counts as
+// loaded), or failed and why. Loads of a page the host shows with ShowErrorPage are not reported.
+struct LoadEnd {
+    std::string address;
+    bool loaded = true;
+    LoadError error = LoadError::other;
+};
+
+// Receives the end of every load of the main document. For a failed load, answers true when the
+// host has put its own page in place with ShowErrorPage; otherwise the control's own handling
+// stays.
+using LoadEndCallback = std::function<bool(const LoadEnd& end)>;
+
 struct BrowserOptions {
     std::string DataPath;  // website data and local storage; empty: the runtime's default
     MessageCallback messageCallback;
     PermissionTable permissions;
     NewWindowCallback newWindowCallback;
+    LoadEndCallback loadEndCallback;
 };
 
 // The control's settings object. A failed call gives the failure's system message text.
@@ -82,6 +109,10 @@ public:
     virtual void Init(std::string_view script) = 0;
     virtual void Navigate(std::string_view address) = 0;
     virtual void NavigateToString(std::string_view html) = 0;
+    // Shows the host's page in place of a main document that failed to load, from inside the
+    // load-end callback. Where the control can, it keeps the failed address as the current one,
+    // so that a reload loads it again.
+    virtual void ShowErrorPage(std::string_view html, std::string_view failedAddress) = 0;
     // Nothing before the control is ready.
     virtual Result<void> NotifyParentWindowPositionChanged() = 0;
     // Fits the control to the window's client area; nothing before the control is ready.

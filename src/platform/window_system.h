@@ -86,6 +86,7 @@ constexpr std::uint32_t Quit = 0x0012;
 constexpr std::uint32_t GetMinMaxInfo = 0x0024;
 constexpr std::uint32_t SetIcon = 0x0080;
 constexpr std::uint32_t NcLButtonDown = 0x00A1;
+constexpr std::uint32_t Timer = 0x0113;
 constexpr std::uint32_t Moving = 0x0216;
 constexpr std::uint32_t App = 0x8000;
 }  // namespace wm
@@ -217,6 +218,16 @@ public:
     // or the attribute is unknown.
     virtual bool setWindowAttribute(WindowHandle window, std::uint32_t attribute,
                                     std::uint32_t value) = 0;
+
+    // ---- timers and the network ----
+    // `milliseconds` from now, and again every `milliseconds` until killTimer, a wm::Timer message
+    // with wParam `id` reaches the window through its thread's queue. Setting a running timer
+    // again starts it over with the new interval.
+    virtual bool setTimer(WindowHandle window, std::uintptr_t id, std::uint32_t milliseconds) = 0;
+    virtual bool killTimer(WindowHandle window, std::uintptr_t id) = 0;
+    // From now on posts `message` to the window whenever the system reports a change of the
+    // network after which it is available. False where the system gives no such report.
+    virtual bool notifyNetworkAvailable(WindowHandle window, std::uint32_t message) = 0;
 };
 
 // The window system of this build (gtk/ on Linux, win32/ on Windows). Linux: after makeSystem,

@@ -19,6 +19,8 @@ constexpr const char* kClassName = "webview";
 constexpr std::intptr_t kSizingBits = ws::ThickFrame | ws::MaximizeBox;  // 0x50000
 constexpr std::uint32_t kSetSizeFlags =
     swp::FrameChanged | swp::NoActivate | swp::NoZOrder | swp::NoMove;  // 0x36
+constexpr std::uintptr_t kRetryTimer = 1;
+constexpr std::uint32_t kNetworkAvailable = wm::App + 1;  // posted to the window
 
 // Half of a difference, an odd one going to the lower whole number.
 std::int32_t halfDown(std::int64_t difference) {
@@ -39,7 +41,8 @@ std::unique_ptr<WebView> NewWithOptions(WindowSystem& windows, BrowserRuntime& r
         {{permission::KindClipboardRead, permission::StateAllow}},
         [self](std::string_view address, std::string_view page) {
             return self->newWindow(address, page);
-        }});
+        },
+        [self](const LoadEnd& end) { return self->loadEnded(end); }});
     if (!host->CreateWithOptions(options)) return nullptr;
     applyControlSettings(*host->browser, runtime, options.Debug, options.ContextMenus,
                          options.AppMode);
@@ -49,6 +52,7 @@ std::unique_ptr<WebView> NewWithOptions(WindowSystem& windows, BrowserRuntime& r
 bool webview::CreateWithOptions(const HostOptions& options) {
     trustedDomain_ = options.TrustedDomain;
     openOutside_ = options.OpenOutside;
+    errorPage_ = options.ErrorPage;
     const IconHandle icon = windows_.loadResourceIcon(options.IconId);
     (void)windows_.registerClass(WindowClass{kClassName, &webview::wndproc, icon});
 
@@ -115,6 +119,12 @@ std::intptr_t webview::wndproc(WindowSystem& windows, WindowHandle window, std::
             if (host->minsz.x > 0 && host->minsz.y > 0) info->ptMinTrackSize = host->minsz;
             return 0;
         }
+        case wm::Timer:
+            if (wParam == kRetryTimer) host->retryFailedLoad();
+            return 0;
+        case kNetworkAvailable:
+            host->retryFailedLoad();
+            return 0;
         case wm::NcLButtonDown:
             windows.setFocus(host->hwnd);
             return windows.defWindowProc(window, message, wParam, lParam);
@@ -178,11 +188,13 @@ void webview::Init(std::string_view script) {
 }
 
 void webview::Navigate(std::string_view address) {
+    stopRetrying();
     hostPageShown_ = false;
     browser->Navigate(address);
 }
 
 void webview::SetHtml(std::string_view html) {
+    stopRetrying();
     hostPageShown_ = true;
     browser->NavigateToString(html);
 }
@@ -245,6 +257,36 @@ bool webview::newWindow(std::string_view address, std::string_view page) {
             return false;
     }
     return false;
+}
+
+bool webview::loadEnded(const LoadEnd& end) {
+    if (end.loaded) {
+        stopRetrying();
+        return false;
+    }
+    const std::optional<LoadFailure> failure = loadFailure(end.error);
+    if (!failure || !errorPage_) return false;
+    if (end.address != failedAddress_) failures_ = 0;
+    failedAddress_ = end.address;
+    ++failures_;
+    browser->ShowErrorPage(errorPage_(end.address, *failure), end.address);
+    windows_.setTimer(hwnd, kRetryTimer, static_cast<std::uint32_t>(retryDelay(failures_).count()));
+    if (!watchingNetwork_) {
+        watchingNetwork_ = windows_.notifyNetworkAvailable(hwnd, kNetworkAvailable);
+    }
+    return true;
+}
+
+void webview::retryFailedLoad() {
+    windows_.killTimer(hwnd, kRetryTimer);
+    if (failures_ > 0) browser->Navigate(failedAddress_);
+}
+
+void webview::stopRetrying() {
+    if (failures_ == 0) return;
+    windows_.killTimer(hwnd, kRetryTimer);
+    failures_ = 0;
+    failedAddress_.clear();
 }
 
 CallOutcome webview::callbinding(const rpcMessage& message) {

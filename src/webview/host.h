@@ -40,6 +40,11 @@ public:
     // A new window the page asked for: true when it loads in this window instead; an outside
     // address goes to the default handler.
     bool newWindow(std::string_view address, std::string_view page);
+    // The end of a load of the main document: true when the window's own page took the place of
+    // the control's error page.
+    bool loadEnded(const LoadEnd& end);
+    // Loads the address that failed again, if one did.
+    void retryFailedLoad();
 
     // Runs the tasks queued with Dispatch (on WM_APP, on the UI thread).
     void runTasks();
@@ -64,6 +69,12 @@ private:
     std::function<void(const std::string&)> openOutside_;
     // The current page was set with SetHtml (and not replaced by Navigate since).
     bool hostPageShown_ = false;
+
+    void stopRetrying();
+    std::function<std::string(const std::string&, LoadFailure)> errorPage_;
+    std::string failedAddress_;
+    int failures_ = 0;  // failed loads of failedAddress_ in a row
+    bool watchingNetwork_ = false;
 };
 
 }  // namespace korvel

@@ -12,6 +12,7 @@
 #include "platform/result.h"
 #include "platform/window_system.h"
 #include "webview/binding.h"
+#include "webview/load_failure.h"
 
 namespace korvel {
 
@@ -36,6 +37,11 @@ struct HostOptions {
     // Opens an address with the user's default handler: a new window a page asks for that does
     // not belong to the suite (see new_window.h). Absent: such windows open nowhere.
     std::function<void(const std::string&)> OpenOutside;
+    // The page the window shows in place of a main document that could not be loaded for a
+    // network reason, given the address and what went wrong. The window then loads the address
+    // again by itself (see load_failure.h), and at once when the system reports the network
+    // back. Absent: the control's own handling stays.
+    std::function<std::string(const std::string& address, LoadFailure failure)> ErrorPage;
 };
 
 // Third argument of SetSize.

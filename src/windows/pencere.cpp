@@ -5,6 +5,7 @@
 #include "domain/ayarlar.h"
 #include "domain/klasorler.h"
 #include "domain/mesaj.h"
+#include "windows/baglanti_sayfasi.h"
 #include "windows/kabuk_betigi.h"
 #include "windows/pencere_islevleri.h"
 #include "windows/pencere_kromu.h"
@@ -45,6 +46,9 @@ HostOptions pencereSecenekleri(const PencereOrtami& o, const std::string& anahta
     secenekler.PlacementHook = yerlesimYukle(o.sistem, o.pencereler, anahtar);
     secenekler.OpenOutside = [&s = o.sistem](const std::string& adres) {
         if (auto acilacak = disAdres(adres)) (void)s.openAddress(*acilacak);
+    };
+    secenekler.ErrorPage = [anahtar, baslik](const std::string& adres, LoadFailure neden) {
+        return baglantiSayfasi(anahtar, baslik, adres, neden);
     };
     return secenekler;
 }

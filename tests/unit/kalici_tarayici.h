@@ -34,6 +34,9 @@ private:
         void Init(std::string_view script) override { b_.Init(script); }
         void Navigate(std::string_view address) override { b_.Navigate(address); }
         void NavigateToString(std::string_view html) override { b_.NavigateToString(html); }
+        void ShowErrorPage(std::string_view html, std::string_view failedAddress) override {
+            b_.ShowErrorPage(html, failedAddress);
+        }
         Result<void> NotifyParentWindowPositionChanged() override {
             return b_.NotifyParentWindowPositionChanged();
         }

@@ -33,6 +33,7 @@ protected:
         exported(fake, "FakeWebView2PostMessage", postMessage);
         exported(fake, "FakeWebView2RequestPermission", requestPermission);
         exported(fake, "FakeWebView2RequestNewWindow", requestNewWindow);
+        exported(fake, "FakeWebView2CompleteNavigation", completeNavigation);
         clearLog();
         window = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 500, 400, nullptr,
                                  nullptr, nullptr, nullptr);
@@ -53,7 +54,8 @@ protected:
                               [this](std::string_view address, std::string_view page) {
                                   newWindows.emplace_back(address, page);
                                   return address.starts_with("https://lms.korvel.com.tr/");
-                              }};
+                              },
+                              {}};
     }
     WindowHandle handle() const {
         return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(window));
@@ -68,6 +70,7 @@ protected:
     void (*postMessage)(const wchar_t*, const wchar_t*) = nullptr;
     int (*requestPermission)(int) = nullptr;
     BOOL (*requestNewWindow)(const wchar_t*) = nullptr;
+    bool (*completeNavigation)(BOOL, int) = nullptr;
 };
 
 TEST_F(WebView2BrowserTest, EmbedsAndServesTheHost) {
@@ -135,6 +138,42 @@ TEST_F(WebView2BrowserTest, NewWindowRequestsGoWhereTheHostSaysAndOpenNoWindow) 
     clearLog();
     EXPECT_TRUE(requestNewWindow(L"https://lms.korvel.com.tr/odev"));
     EXPECT_EQ(calls(), "");
+}
+
+TEST_F(WebView2BrowserTest, FailedNavigationsReachTheHostWhichMayShowItsOwnPage) {
+    BrowserOptions o = options("C:\\veri\\wv2");
+    std::vector<std::string> ends;
+    WebView2Browser* shown = nullptr;
+    o.loadEndCallback = [&](const LoadEnd& end) {
+        ends.push_back(end.address + (end.loaded ? " loaded " : " failed ") +
+                       std::to_string(static_cast<int>(end.error)));
+        if (end.loaded || end.error == LoadError::cancelled) return false;
+        shown->ShowErrorPage("<p>bağlantı yok</p>", end.address);
+        return true;
+    };
+    WebView2Browser browser(std::move(o));
+    shown = &browser;
+    ASSERT_TRUE(browser.Embed(handle()));
+    clearLog();
+
+    browser.Navigate("https://lms.korvel.com.tr/ders");
+    ASSERT_TRUE(completeNavigation(FALSE, 13)) << "no navigation handler registered";
+    ASSERT_TRUE(completeNavigation(TRUE, 0));  // the host's page itself: not reported
+    EXPECT_EQ(calls(), "navigate https://lms.korvel.com.tr/ders\nhtml <p>bağlantı yok</p>\n");
+
+    browser.Navigate("https://lms.korvel.com.tr/ders");
+    ASSERT_TRUE(completeNavigation(FALSE, 14));  // cancelled: the host leaves it to the control
+    browser.Navigate("https://lms.korvel.com.tr/ders");
+    ASSERT_TRUE(completeNavigation(FALSE, 2));  // certificate expired
+    ASSERT_TRUE(completeNavigation(TRUE, 0));
+    browser.Navigate("https://lms.korvel.com.tr/ders");
+    ASSERT_TRUE(completeNavigation(TRUE, 0));
+    EXPECT_EQ(ends, (std::vector<std::string>{
+                        "https://lms.korvel.com.tr/ders failed 3",  // name not resolved
+                        "https://lms.korvel.com.tr/ders failed 1",
+                        "https://lms.korvel.com.tr/ders failed 8",
+                        "https://lms.korvel.com.tr/ders loaded 0",
+                    }));
 }
 
 TEST_F(WebView2BrowserTest, SettingsReachEveryVersionOfTheSettingsObject) {

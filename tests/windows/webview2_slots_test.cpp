@@ -72,6 +72,8 @@ TEST(WebView2Slots, MethodsSitInTheirDocumentedSlots) {
         {"ICoreWebView2::get_Source", slotOf(&ICoreWebView2::get_Source), 4},
         {"ICoreWebView2::Navigate", slotOf(&ICoreWebView2::Navigate), 5},
         {"ICoreWebView2::NavigateToString", slotOf(&ICoreWebView2::NavigateToString), 6},
+        {"ICoreWebView2::add_NavigationCompleted", slotOf(&ICoreWebView2::add_NavigationCompleted),
+         15},
         {"ICoreWebView2::add_PermissionRequested", slotOf(&ICoreWebView2::add_PermissionRequested),
          23},
         {"ICoreWebView2::AddScriptToExecuteOnDocumentCreated",
@@ -105,6 +107,10 @@ TEST(WebView2Slots, MethodsSitInTheirDocumentedSlots) {
          slotOf(&ICoreWebView2NewWindowRequestedEventArgs::get_Uri), 3},
         {"ICoreWebView2NewWindowRequestedEventArgs::put_Handled",
          slotOf(&ICoreWebView2NewWindowRequestedEventArgs::put_Handled), 6},
+        {"ICoreWebView2NavigationCompletedEventArgs::get_IsSuccess",
+         slotOf(&ICoreWebView2NavigationCompletedEventArgs::get_IsSuccess), 3},
+        {"ICoreWebView2NavigationCompletedEventArgs::get_WebErrorStatus",
+         slotOf(&ICoreWebView2NavigationCompletedEventArgs::get_WebErrorStatus), 4},
         {"ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler::Invoke",
          slotOf(&ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler::Invoke), 3},
         {"ICoreWebView2CreateCoreWebView2ControllerCompletedHandler::Invoke",
@@ -115,6 +121,8 @@ TEST(WebView2Slots, MethodsSitInTheirDocumentedSlots) {
          slotOf(&ICoreWebView2PermissionRequestedEventHandler::Invoke), 3},
         {"ICoreWebView2NewWindowRequestedEventHandler::Invoke",
          slotOf(&ICoreWebView2NewWindowRequestedEventHandler::Invoke), 3},
+        {"ICoreWebView2NavigationCompletedEventHandler::Invoke",
+         slotOf(&ICoreWebView2NavigationCompletedEventHandler::Invoke), 3},
     };
     for (const Slot& slot : slots) EXPECT_EQ(slot.actual, slot.documented) << slot.method;
 }

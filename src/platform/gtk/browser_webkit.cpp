@@ -142,6 +142,59 @@ gboolean onPrint(WebKitWebView* view, WebKitPrintOperation*, gpointer) {
     return TRUE;
 }
 
+// The engine's failures arrive as the network library's own errors.
+LoadError loadError(const GError* error) {
+    if (!error) return LoadError::other;
+    if (error->domain == WEBKIT_NETWORK_ERROR) {
+        return error->code == WEBKIT_NETWORK_ERROR_CANCELLED ? LoadError::cancelled
+                                                             : LoadError::other;
+    }
+    if (error->domain == G_RESOLVER_ERROR) return LoadError::nameNotResolved;
+    if (error->domain == G_TLS_ERROR) {
+        return error->code == G_TLS_ERROR_BAD_CERTIFICATE ? LoadError::certificate
+                                                          : LoadError::secureConnection;
+    }
+    if (error->domain != G_IO_ERROR) return LoadError::other;
+    switch (error->code) {
+        case G_IO_ERROR_CANCELLED:
+            return LoadError::cancelled;
+        case G_IO_ERROR_NETWORK_UNREACHABLE:
+            return LoadError::offline;
+        case G_IO_ERROR_HOST_NOT_FOUND:
+            return LoadError::nameNotResolved;
+        case G_IO_ERROR_CONNECTION_REFUSED:
+        case G_IO_ERROR_HOST_UNREACHABLE:
+        case G_IO_ERROR_PROXY_FAILED:
+            return LoadError::cannotConnect;
+        case G_IO_ERROR_CONNECTION_CLOSED:
+        case G_IO_ERROR_NOT_CONNECTED:
+            return LoadError::connectionReset;
+        case G_IO_ERROR_TIMED_OUT:
+            return LoadError::timedOut;
+        default:
+            return LoadError::other;
+    }
+}
+
+gboolean onLoadFailedSignal(WebKitWebView*, WebKitLoadEvent, gchar* address, GError* error,
+                            gpointer self) {
+    return static_cast<WebKitBrowser*>(self)->onLoadFailed(address, loadError(error)) ? TRUE
+                                                                                      : FALSE;
+}
+
+// A certificate the engine refuses. Nothing here lets the page load anyway: unhandled, the
+// engine goes on to its plain load failure.
+gboolean onLoadFailedWithTlsErrors(WebKitWebView*, gchar* address, GTlsCertificate*,
+                                   GTlsCertificateFlags, gpointer self) {
+    const bool shown =
+        static_cast<WebKitBrowser*>(self)->onLoadFailed(address, LoadError::certificate);
+    return shown ? TRUE : FALSE;
+}
+
+void onLoadChangedSignal(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+    static_cast<WebKitBrowser*>(self)->onLoadChanged(event);
+}
+
 int permissionKind(WebKitPermissionRequest* request) {
     if (WEBKIT_IS_CLIPBOARD_PERMISSION_REQUEST(request)) return permission::KindClipboardRead;
     if (WEBKIT_IS_GEOLOCATION_PERMISSION_REQUEST(request)) return permission::KindGeolocation;
@@ -189,6 +242,10 @@ bool WebKitBrowser::Embed(WindowHandle window) {
     g_signal_connect(view_, "create", G_CALLBACK(onCreate), this);
     g_signal_connect(view_, "decide-policy", G_CALLBACK(onDecidePolicy), this);
     g_signal_connect(view_, "print", G_CALLBACK(onPrint), nullptr);
+    g_signal_connect(view_, "load-failed", G_CALLBACK(onLoadFailedSignal), this);
+    g_signal_connect(view_, "load-failed-with-tls-errors", G_CALLBACK(onLoadFailedWithTlsErrors),
+                     this);
+    g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChangedSignal), this);
     gtk_container_add(GTK_CONTAINER(host), GTK_WIDGET(view_));
     gtk_widget_show(GTK_WIDGET(view_));
 
@@ -225,6 +282,33 @@ void WebKitBrowser::Navigate(std::string_view address) {
 
 void WebKitBrowser::NavigateToString(std::string_view html) {
     if (view_) webkit_web_view_load_html(view_, std::string(html).c_str(), nullptr);
+}
+
+// Alternate content keeps the failed address as the view's own: a reload loads it again.
+void WebKitBrowser::ShowErrorPage(std::string_view html, std::string_view failedAddress) {
+    if (!view_) return;
+    errorPageLoading_ = true;
+    webkit_web_view_load_alternate_html(view_, std::string(html).c_str(),
+                                        std::string(failedAddress).c_str(), nullptr);
+}
+
+bool WebKitBrowser::onLoadFailed(const char* address, LoadError error) {
+    loadFailed_ = true;
+    return options_.loadEndCallback &&
+           options_.loadEndCallback(LoadEnd{address ? address : "", false, error});
+}
+
+// A load that failed has been reported already, and the host's error page is not a page of the
+// site: only the end of any other load is.
+void WebKitBrowser::onLoadChanged(WebKitLoadEvent event) {
+    if (event == WEBKIT_LOAD_STARTED) loadFailed_ = false;
+    if (event != WEBKIT_LOAD_FINISHED || loadFailed_) return;
+    if (errorPageLoading_) {
+        errorPageLoading_ = false;
+        return;
+    }
+    const gchar* uri = webkit_web_view_get_uri(view_);
+    if (options_.loadEndCallback) options_.loadEndCallback(LoadEnd{uri ? uri : "", true, {}});
 }
 
 // The control follows its GTK window by itself.

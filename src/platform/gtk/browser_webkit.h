@@ -24,6 +24,7 @@ public:
     void Init(std::string_view script) override;
     void Navigate(std::string_view address) override;
     void NavigateToString(std::string_view html) override;
+    void ShowErrorPage(std::string_view html, std::string_view failedAddress) override;
     Result<void> NotifyParentWindowPositionChanged() override;
     void Resize() override;
     Result<ControlSettings*> Settings() override;
@@ -34,6 +35,9 @@ public:
     // Whether the window a page asks for loads in this view instead.
     bool onNewWindow(WebKitNavigationAction* action);
     bool contextMenusEnabled() const { return contextMenus_; }
+    // Whether the host put its own page in place of the engine's error page.
+    bool onLoadFailed(const char* address, LoadError error);
+    void onLoadChanged(WebKitLoadEvent event);
 
 private:
     Result<void> setDefaultContextMenusEnabled(bool on) override;
@@ -50,6 +54,8 @@ private:
     WebKitWebView* view_ = nullptr;  // absent until embedded
     bool focusOnInit_ = false;
     bool contextMenus_ = true;
+    bool loadFailed_ = false;        // the current load of the main document has failed
+    bool errorPageLoading_ = false;  // the host's error page is on its way in
 };
 
 class WebKitRuntime final : public BrowserRuntime {

@@ -26,6 +26,26 @@ GtkWindowSystem* systemOf(GtkWidget* widget) {
     return static_cast<GtkWindowSystem*>(g_object_get_data(G_OBJECT(widget), "korvel-system"));
 }
 
+struct TimerSource {
+    GtkWindowSystem* system;
+    WindowHandle window;
+    std::uintptr_t id;
+};
+
+gboolean onTimer(gpointer data) {
+    const auto* timer = static_cast<const TimerSource*>(data);
+    timer->system->postMessage(timer->window, wm::Timer, timer->id, 0);
+    return G_SOURCE_CONTINUE;
+}
+
+void freeTimerSource(gpointer data) {
+    delete static_cast<TimerSource*>(data);
+}
+
+void onNetworkChangedSignal(GNetworkMonitor*, gboolean available, gpointer self) {
+    static_cast<GtkWindowSystem*>(self)->onNetworkChanged(available != FALSE);
+}
+
 gboolean onDeleteEvent(GtkWidget* widget, GdkEvent*, gpointer data) {
     systemOf(widget)->send(handleOf(data), wm::Close, 0, 0);
     return TRUE;  // the window procedure decides whether the window goes
@@ -91,6 +111,12 @@ std::string validUtf8(std::string_view text) {
 }  // namespace
 
 GtkWindowSystem::GtkWindowSystem(std::string iconName) : iconName_(std::move(iconName)) {}
+
+GtkWindowSystem::~GtkWindowSystem() {
+    for (const auto& [key, source] : timers_) g_source_remove(source);
+    if (networkHandler_ != 0)
+        g_signal_handler_disconnect(g_network_monitor_get_default(), networkHandler_);
+}
 
 GtkWindow* GtkWindowSystem::gtkWindow(WindowHandle window) const {
     std::lock_guard guard(mutex_);
@@ -183,6 +209,15 @@ void GtkWindowSystem::onFocus(WindowHandle window, bool in) {
 }
 
 void GtkWindowSystem::onDestroyed(WindowHandle window) {
+    for (auto t = timers_.begin(); t != timers_.end();) {
+        if (t->first.first == window) {
+            g_source_remove(t->second);
+            t = timers_.erase(t);
+        } else {
+            ++t;
+        }
+    }
+    networkWatchers_.erase(window);
     send(window, wm::Destroy, 0, 0);
     std::lock_guard guard(mutex_);
     if (Record* r = find(window)) r->alive = false;
@@ -674,6 +709,39 @@ bool GtkWindowSystem::setWindowAttribute(WindowHandle window, std::uint32_t attr
     g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme",
                  value != 0 ? TRUE : FALSE, nullptr);
     return true;
+}
+
+// ---- timers and the network ----
+
+bool GtkWindowSystem::setTimer(WindowHandle window, std::uintptr_t id, std::uint32_t milliseconds) {
+    if (!isWindow(window)) return false;
+    killTimer(window, id);
+    timers_[{window, id}] = g_timeout_add_full(G_PRIORITY_DEFAULT, milliseconds, onTimer,
+                                               new TimerSource{this, window, id}, freeTimerSource);
+    return true;
+}
+
+bool GtkWindowSystem::killTimer(WindowHandle window, std::uintptr_t id) {
+    auto timer = timers_.find({window, id});
+    if (timer == timers_.end()) return false;
+    g_source_remove(timer->second);
+    timers_.erase(timer);
+    return true;
+}
+
+bool GtkWindowSystem::notifyNetworkAvailable(WindowHandle window, std::uint32_t message) {
+    if (!isWindow(window)) return false;
+    if (networkHandler_ == 0) {
+        networkHandler_ = g_signal_connect(g_network_monitor_get_default(), "network-changed",
+                                           G_CALLBACK(onNetworkChangedSignal), this);
+    }
+    networkWatchers_[window] = message;
+    return true;
+}
+
+void GtkWindowSystem::onNetworkChanged(bool available) {
+    if (!available) return;
+    for (const auto& [window, message] : networkWatchers_) postMessage(window, message, 0, 0);
 }
 
 }  // namespace korvel::gtk

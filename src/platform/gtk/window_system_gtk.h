@@ -25,6 +25,7 @@ public:
     // `iconName`: the executable's own icon among the embedded pictures (simge/<iconName>.png),
     // which loadResourceIcon answers with.
     explicit GtkWindowSystem(std::string iconName);
+    ~GtkWindowSystem() override;
 
     // The GTK window behind a handle, or nullptr. UI thread.
     GtkWindow* gtkWindow(WindowHandle window) const;
@@ -67,12 +68,16 @@ public:
     void setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) override;
     bool setWindowAttribute(WindowHandle window, std::uint32_t attribute,
                             std::uint32_t value) override;
+    bool setTimer(WindowHandle window, std::uintptr_t id, std::uint32_t milliseconds) override;
+    bool killTimer(WindowHandle window, std::uintptr_t id) override;
+    bool notifyNetworkAvailable(WindowHandle window, std::uint32_t message) override;
 
     // Signal handlers (public so that the C callbacks can reach them).
     void onConfigure(WindowHandle window);
     void onStateChanged(WindowHandle window, GdkWindowState state);
     void onFocus(WindowHandle window, bool in);
     void onDestroyed(WindowHandle window);
+    void onNetworkChanged(bool available);
     std::intptr_t send(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
                        std::intptr_t lParam);
 
@@ -117,6 +122,11 @@ private:
     std::map<WindowHandle, Record> windows_;
     std::map<IconHandle, GdkPixbuf*> icons_;
     std::uintptr_t nextHandle_ = 1;
+    // UI thread only: the GLib sources of the timers, the windows told of the network and the
+    // handler that tells them.
+    std::map<std::pair<WindowHandle, std::uintptr_t>, guint> timers_;
+    std::map<WindowHandle, std::uint32_t> networkWatchers_;
+    gulong networkHandler_ = 0;
 };
 
 }  // namespace korvel::gtk

@@ -65,6 +65,11 @@ void FakeBrowser::NavigateToString(std::string_view html) {
     navigations.push_back("html:" + std::string(html));
 }
 
+void FakeBrowser::ShowErrorPage(std::string_view html, std::string_view failedAddress) {
+    navigations.push_back("error page:" + std::string(failedAddress));
+    errorPage = html;
+}
+
 Result<void> FakeBrowser::NotifyParentWindowPositionChanged() {
     if (ready) ++positionNotices;
     return {};
@@ -81,6 +86,10 @@ Result<ControlSettings*> FakeBrowser::Settings() {
 
 void FakeBrowser::postMessage(std::string_view text, std::string_view source) {
     options.messageCallback(text, source);
+}
+
+bool FakeBrowser::endLoad(const LoadEnd& end) {
+    return options.loadEndCallback && options.loadEndCallback(end);
 }
 
 Result<RuntimeVersion> FakeBrowserRuntime::availableBrowserVersion() {

@@ -40,12 +40,15 @@ public:
     void Init(std::string_view script) override;
     void Navigate(std::string_view address) override;
     void NavigateToString(std::string_view html) override;
+    void ShowErrorPage(std::string_view html, std::string_view failedAddress) override;
     Result<void> NotifyParentWindowPositionChanged() override;
     void Resize() override;
     Result<ControlSettings*> Settings() override;
 
     // A web message from the page, posted by the document at `source`.
     void postMessage(std::string_view text, std::string_view source = "about:blank");
+    // The main document's load ended; the host's answer (true: it showed its own page).
+    bool endLoad(const LoadEnd& end);
 
     BrowserOptions options;
     bool embedSucceeds = true;
@@ -58,7 +61,9 @@ public:
     int positionNotices = 0;
     std::vector<std::string> initScripts;
     std::vector<std::string> evals;
-    std::vector<std::string> navigations;  // addresses, or "html:" + page text
+    // addresses, "html:" + page text, or "error page:" + the failed address
+    std::vector<std::string> navigations;
+    std::string errorPage;  // the last page given to ShowErrorPage
     FakeControlSettings settings;
 };
 

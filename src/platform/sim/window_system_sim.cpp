@@ -659,4 +659,58 @@ bool SimWindowSystem::setWindowAttribute(WindowHandle, std::uint32_t attribute,
     return attribute == 19 || attribute == 20 || attribute == 35 || attribute == 36;
 }
 
+// ---- timers and the network ----
+
+bool SimWindowSystem::setTimer(WindowHandle window, std::uintptr_t id, std::uint32_t milliseconds) {
+    std::lock_guard guard(mutex_);
+    if (!find(window)) return false;
+    const std::chrono::milliseconds interval(std::max<std::uint32_t>(milliseconds, 1));
+    timers_[{window, id}] = Timer{interval, clock_ + interval};
+    return true;
+}
+
+bool SimWindowSystem::killTimer(WindowHandle window, std::uintptr_t id) {
+    std::lock_guard guard(mutex_);
+    return timers_.erase({window, id}) > 0;
+}
+
+void SimWindowSystem::advanceClock(std::chrono::milliseconds by) {
+    const std::chrono::milliseconds until = clock_ + by;
+    std::lock_guard guard(mutex_);
+    for (;;) {
+        auto next = timers_.end();
+        for (auto t = timers_.begin(); t != timers_.end(); ++t) {
+            if (t->second.due <= until &&
+                (next == timers_.end() || t->second.due < next->second.due)) {
+                next = t;
+            }
+        }
+        if (next == timers_.end()) break;
+        clock_ = next->second.due;
+        next->second.due += next->second.interval;
+        const auto [window, id] = next->first;
+        if (const Window* w = find(window)) {
+            queues_[w->thread].messages.push_back(Msg{window, wm::Timer, id, 0});
+        }
+    }
+    clock_ = until;
+    arrived_.notify_all();
+}
+
+bool SimWindowSystem::notifyNetworkAvailable(WindowHandle window, std::uint32_t message) {
+    std::lock_guard guard(mutex_);
+    if (!find(window)) return false;
+    networkWatchers_[window] = message;
+    return true;
+}
+
+void SimWindowSystem::reportNetworkAvailable() {
+    std::vector<std::pair<WindowHandle, std::uint32_t>> watchers;
+    {
+        std::lock_guard guard(mutex_);
+        watchers.assign(networkWatchers_.begin(), networkWatchers_.end());
+    }
+    for (const auto& [window, message] : watchers) postMessage(window, message, 0, 0);
+}
+
 }  // namespace korvel

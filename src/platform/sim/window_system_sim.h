@@ -66,6 +66,11 @@ public:
     bool userMaximize(WindowHandle window);
     // Runs every message of the calling thread's queue (quit excluded) through dispatchMessage.
     void pumpPending();
+    // Moves the model's clock on: every timer that falls due on the way posts its wm::Timer
+    // message, once for each interval passed. The clock stands still otherwise.
+    void advanceClock(std::chrono::milliseconds by);
+    // The system reports that the network is available again.
+    void reportNetworkAvailable();
 
     // ---- WindowSystem ----
     ThreadId currentThreadId() override;
@@ -106,6 +111,9 @@ public:
     void setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) override;
     bool setWindowAttribute(WindowHandle window, std::uint32_t attribute,
                             std::uint32_t value) override;
+    bool setTimer(WindowHandle window, std::uintptr_t id, std::uint32_t milliseconds) override;
+    bool killTimer(WindowHandle window, std::uintptr_t id) override;
+    bool notifyNetworkAvailable(WindowHandle window, std::uint32_t message) override;
 
     Frame frame;
 
@@ -126,6 +134,10 @@ private:
     struct Queue {
         std::deque<Msg> messages;
         bool quit = false;
+    };
+    struct Timer {
+        std::chrono::milliseconds interval;
+        std::chrono::milliseconds due;  // on the model's clock
     };
 
     void record(std::string call);
@@ -149,6 +161,9 @@ private:
     std::set<std::string> failing_;
     std::vector<std::string> calls_;
     std::chrono::milliseconds waitLimit_{5000};
+    std::chrono::milliseconds clock_{0};
+    std::map<std::pair<WindowHandle, std::uintptr_t>, Timer> timers_;
+    std::map<WindowHandle, std::uint32_t> networkWatchers_;
     bool timedOut_ = false;
     WindowHandle focus_ = kNoWindow;
     WindowHandle active_ = kNoWindow;

@@ -279,4 +279,17 @@ bool Win32WindowSystem::setWindowAttribute(WindowHandle window, std::uint32_t at
     return set(native(window), attribute, &word, sizeof word) == S_OK;
 }
 
+bool Win32WindowSystem::setTimer(WindowHandle window, std::uintptr_t id,
+                                 std::uint32_t milliseconds) {
+    return SetTimer(native(window), id, milliseconds, nullptr) != 0;
+}
+
+bool Win32WindowSystem::killTimer(WindowHandle window, std::uintptr_t id) {
+    return KillTimer(native(window), id) != FALSE;
+}
+
+bool Win32WindowSystem::notifyNetworkAvailable(WindowHandle, std::uint32_t) {
+    return false;
+}
+
 }  // namespace korvel::win32

@@ -49,6 +49,11 @@ public:
     void setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) override;
     bool setWindowAttribute(WindowHandle window, std::uint32_t attribute,
                             std::uint32_t value) override;
+
+    bool setTimer(WindowHandle window, std::uintptr_t id, std::uint32_t milliseconds) override;
+    bool killTimer(WindowHandle window, std::uintptr_t id) override;
+    // No report: the windows rely on their timers alone.
+    bool notifyNetworkAvailable(WindowHandle window, std::uint32_t message) override;
 };
 
 }  // namespace korvel::win32

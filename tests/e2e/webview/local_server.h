@@ -47,6 +47,14 @@ public:
         }
         return false;
     }
+    // The path of the first request that begins with `prefix`, or "".
+    std::string pathStartingWith(const std::string& prefix) const {
+        std::lock_guard guard(mutex_);
+        for (const auto& p : paths_) {
+            if (p.starts_with(prefix)) return p;
+        }
+        return {};
+    }
 
 private:
     void serve() {

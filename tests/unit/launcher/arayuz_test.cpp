@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "launcher/base64.h"
+#include "domain/base64.h"
 #include "launcher/sablon.h"
 #include "platform/varlik.h"
 

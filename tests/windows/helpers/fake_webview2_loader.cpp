@@ -154,12 +154,29 @@ const Vtable newWindowArgsTable = vtable(slot(
                                                  self->handled = handled;
                                                  return S_OK;
                                              }));
+struct NavigationArgs {
+    const void* const* vtable;
+    BOOL success;
+    int status;
+};
+const Vtable navigationArgsTable = vtable(slot(
+                                              3,
+                                              +[](NavigationArgs* self, BOOL* out) -> HRESULT {
+                                                  *out = self->success;
+                                                  return S_OK;
+                                              }),
+                                          slot(
+                                              4, +[](NavigationArgs* self, int* out) -> HRESULT {
+                                                  *out = self->status;
+                                                  return S_OK;
+                                              }));
 
 // ---- the web view: ICoreWebView2
 void* messageHandler = nullptr;
 void* permissionHandler = nullptr;
 void* newWindowHandler = nullptr;
 std::wstring source = L"about:blank";  // the address last navigated to
+void* navigationHandler = nullptr;
 HRESULT text(const wchar_t* what, LPCWSTR value) {
     record(std::wstring(what) + L" " + value);
     return S_OK;
@@ -185,6 +202,12 @@ const Vtable webviewTable =
                }),
            slot(
                6, +[](void*, LPCWSTR html) { return text(L"html", html); }),
+           slot(
+               15,
+               +[](void*, void* handler, void*) -> HRESULT {
+                   navigationHandler = handler;
+                   return S_OK;
+               }),
            slot(
                23,
                +[](void*, void* handler, void*) -> HRESULT {
@@ -307,4 +330,13 @@ extern "C" __declspec(dllexport) BOOL FakeWebView2RequestNewWindow(const wchar_t
     NewWindowArgs args{newWindowArgsTable.data(), uri, FALSE};
     invoke(newWindowHandler, static_cast<void*>(&webview), static_cast<void*>(&args));
     return args.handled;
+}
+
+// The end of the current navigation, as the runtime reports it; false when the adapter has
+// registered no handler for it.
+extern "C" __declspec(dllexport) bool FakeWebView2CompleteNavigation(BOOL success, int status) {
+    if (!navigationHandler) return false;
+    NavigationArgs args{navigationArgsTable.data(), success, status};
+    invoke(navigationHandler, static_cast<void*>(&webview), static_cast<void*>(&args));
+    return true;
 }

@@ -36,6 +36,29 @@ enum PermissionState : int {
     PERMISSION_STATE_DENY = 2,
 };
 
+// The reasons a navigation can fail with (COREWEBVIEW2_WEB_ERROR_STATUS).
+enum WebErrorStatus : int {
+    WEB_ERROR_STATUS_UNKNOWN = 0,
+    WEB_ERROR_STATUS_CERTIFICATE_COMMON_NAME_IS_INCORRECT = 1,
+    WEB_ERROR_STATUS_CERTIFICATE_EXPIRED = 2,
+    WEB_ERROR_STATUS_CLIENT_CERTIFICATE_CONTAINS_ERRORS = 3,
+    WEB_ERROR_STATUS_CERTIFICATE_REVOKED = 4,
+    WEB_ERROR_STATUS_CERTIFICATE_IS_INVALID = 5,
+    WEB_ERROR_STATUS_SERVER_UNREACHABLE = 6,
+    WEB_ERROR_STATUS_TIMEOUT = 7,
+    WEB_ERROR_STATUS_ERROR_HTTP_INVALID_SERVER_RESPONSE = 8,
+    WEB_ERROR_STATUS_CONNECTION_ABORTED = 9,
+    WEB_ERROR_STATUS_CONNECTION_RESET = 10,
+    WEB_ERROR_STATUS_DISCONNECTED = 11,
+    WEB_ERROR_STATUS_CANNOT_CONNECT = 12,
+    WEB_ERROR_STATUS_HOST_NAME_NOT_RESOLVED = 13,
+    WEB_ERROR_STATUS_OPERATION_CANCELED = 14,
+    WEB_ERROR_STATUS_REDIRECT_FAILED = 15,
+    WEB_ERROR_STATUS_UNEXPECTED_ERROR = 16,
+    WEB_ERROR_STATUS_VALID_AUTHENTICATION_CREDENTIALS_REQUIRED = 17,
+    WEB_ERROR_STATUS_VALID_PROXY_AUTHENTICATION_REQUIRED = 18,
+};
+
 struct ICoreWebView2;
 struct ICoreWebView2Controller;
 struct ICoreWebView2Environment;
@@ -43,6 +66,7 @@ struct ICoreWebView2Settings;
 struct ICoreWebView2WebMessageReceivedEventArgs;
 struct ICoreWebView2PermissionRequestedEventArgs;
 struct ICoreWebView2NewWindowRequestedEventArgs;
+struct ICoreWebView2NavigationCompletedEventArgs;
 
 // Completion and event handlers: IUnknown + Invoke (slot 3).
 struct ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler : IUnknown {
@@ -68,6 +92,11 @@ struct ICoreWebView2PermissionRequestedEventHandler : IUnknown {
 struct ICoreWebView2NewWindowRequestedEventHandler : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE Invoke(ICoreWebView2* sender,
                                              ICoreWebView2NewWindowRequestedEventArgs* args) = 0;
+};
+
+struct ICoreWebView2NavigationCompletedEventHandler : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE Invoke(ICoreWebView2* sender,
+                                             ICoreWebView2NavigationCompletedEventArgs* args) = 0;
 };
 
 // ICoreWebView2Environment, slots 3-7.
@@ -136,8 +165,8 @@ struct ICoreWebView2 : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE add_HistoryChanged(IUnknown* handler,
                                                          EventRegistrationToken* token) = 0;
     virtual HRESULT STDMETHODCALLTYPE remove_HistoryChanged(EventRegistrationToken token) = 0;
-    virtual HRESULT STDMETHODCALLTYPE add_NavigationCompleted(IUnknown* handler,
-                                                              EventRegistrationToken* token) = 0;
+    virtual HRESULT STDMETHODCALLTYPE add_NavigationCompleted(
+        ICoreWebView2NavigationCompletedEventHandler* handler, EventRegistrationToken* token) = 0;
     virtual HRESULT STDMETHODCALLTYPE remove_NavigationCompleted(EventRegistrationToken token) = 0;
     virtual HRESULT STDMETHODCALLTYPE
     add_FrameNavigationStarting(IUnknown* handler, EventRegistrationToken* token) = 0;
@@ -289,6 +318,13 @@ struct ICoreWebView2NewWindowRequestedEventArgs : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE get_WindowFeatures(IUnknown** features) = 0;
 };
 
+// ICoreWebView2NavigationCompletedEventArgs, slots 3-5.
+struct ICoreWebView2NavigationCompletedEventArgs : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE get_IsSuccess(BOOL* isSuccess) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_WebErrorStatus(WebErrorStatus* webErrorStatus) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_NavigationId(UINT64* navigationId) = 0;
+};
+
 // Interface identifiers, from the same reference.
 // {FDB5AB74-AF33-4854-84F0-0A631DEB5EBA}
 inline constexpr GUID IID_ICoreWebView2Settings3 = {
@@ -311,6 +347,10 @@ inline constexpr GUID IID_ICoreWebView2PermissionRequestedEventHandler = {
 // {D4C185FE-C81C-4989-97AF-2D3FA7AB5651}
 inline constexpr GUID IID_ICoreWebView2NewWindowRequestedEventHandler = {
     0xd4c185fe, 0xc81c, 0x4989, {0x97, 0xaf, 0x2d, 0x3f, 0xa7, 0xab, 0x56, 0x51}};
+
+// {D33A35BF-1C49-4F98-93AB-006E0533FE1C}
+inline constexpr GUID IID_ICoreWebView2NavigationCompletedEventHandler = {
+    0xd33a35bf, 0x1c49, 0x4f98, {0x93, 0xab, 0x00, 0x6e, 0x05, 0x33, 0xfe, 0x1c}};
 
 // Exports of the loader library "WebView2Loader".
 using CreateEnvironmentWithOptionsFn = HRESULT(STDAPICALLTYPE*)(

@@ -26,6 +26,37 @@ using NewWindowHandler =
     ComHandler<wv2::ICoreWebView2NewWindowRequestedEventHandler, wv2::ICoreWebView2*,
                wv2::ICoreWebView2NewWindowRequestedEventArgs*>;
 
+using NavigationHandler =
+    ComHandler<wv2::ICoreWebView2NavigationCompletedEventHandler, wv2::ICoreWebView2*,
+               wv2::ICoreWebView2NavigationCompletedEventArgs*>;
+
+LoadError loadError(wv2::WebErrorStatus status) {
+    switch (status) {
+        case wv2::WEB_ERROR_STATUS_CERTIFICATE_COMMON_NAME_IS_INCORRECT:
+        case wv2::WEB_ERROR_STATUS_CERTIFICATE_EXPIRED:
+        case wv2::WEB_ERROR_STATUS_CLIENT_CERTIFICATE_CONTAINS_ERRORS:
+        case wv2::WEB_ERROR_STATUS_CERTIFICATE_REVOKED:
+        case wv2::WEB_ERROR_STATUS_CERTIFICATE_IS_INVALID:
+            return LoadError::certificate;
+        case wv2::WEB_ERROR_STATUS_SERVER_UNREACHABLE:
+        case wv2::WEB_ERROR_STATUS_CANNOT_CONNECT:
+            return LoadError::cannotConnect;
+        case wv2::WEB_ERROR_STATUS_TIMEOUT:
+            return LoadError::timedOut;
+        case wv2::WEB_ERROR_STATUS_CONNECTION_ABORTED:
+        case wv2::WEB_ERROR_STATUS_CONNECTION_RESET:
+            return LoadError::connectionReset;
+        case wv2::WEB_ERROR_STATUS_DISCONNECTED:
+            return LoadError::offline;
+        case wv2::WEB_ERROR_STATUS_HOST_NAME_NOT_RESOLVED:
+            return LoadError::nameNotResolved;
+        case wv2::WEB_ERROR_STATUS_OPERATION_CANCELED:
+            return LoadError::cancelled;
+        default:
+            return LoadError::other;
+    }
+}
+
 // Gives every document `window.external.invoke(text)`, which posts the text to the host.
 constexpr std::string_view kInvokeScript =
     "window.external={invoke:s=>window.chrome.webview.postMessage(s)}";
@@ -140,6 +171,13 @@ HRESULT WebView2Browser::controllerCompleted(HRESULT result,
                 return newWindowRequested(args);
             }),
         &token);
+    webview_->add_NavigationCompleted(
+        new NavigationHandler(
+            wv2::IID_ICoreWebView2NavigationCompletedEventHandler,
+            [this](wv2::ICoreWebView2*, wv2::ICoreWebView2NavigationCompletedEventArgs* args) {
+                return navigationCompleted(args);
+            }),
+        &token);
     inited_.store(true);
     if (focusOnInit_) controller_->MoveFocus(wv2::MOVE_FOCUS_REASON_PROGRAMMATIC);
     return S_OK;
@@ -181,6 +219,26 @@ HRESULT WebView2Browser::permissionRequested(wv2::ICoreWebView2PermissionRequest
     return S_OK;
 }
 
+// The host's error page is not a page of the site: its own completion is not reported.
+HRESULT WebView2Browser::navigationCompleted(wv2::ICoreWebView2NavigationCompletedEventArgs* args) {
+    if (errorPageLoading_) {
+        errorPageLoading_ = false;
+        return S_OK;
+    }
+    BOOL success = FALSE;
+    if (FAILED(args->get_IsSuccess(&success))) success = FALSE;
+    wv2::WebErrorStatus status = wv2::WEB_ERROR_STATUS_UNKNOWN;
+    if (FAILED(args->get_WebErrorStatus(&status))) status = wv2::WEB_ERROR_STATUS_UNKNOWN;
+    LPWSTR source = nullptr;
+    if (FAILED(webview_->get_Source(&source))) source = nullptr;
+    const std::string address = takeText(source);
+    if (options_.loadEndCallback) {
+        options_.loadEndCallback(
+            LoadEnd{address, success != FALSE, success ? LoadError::other : loadError(status)});
+    }
+    return S_OK;
+}
+
 void WebView2Browser::Eval(std::string_view script) {
     WideArg text(script);
     if (!text.converted()) fatal("Eval: the script holds a NUL character and cannot be converted");
@@ -208,6 +266,13 @@ void WebView2Browser::Navigate(std::string_view address) {
 void WebView2Browser::NavigateToString(std::string_view html) {
     WideArg text(html);
     if (webview_ && text.get()) webview_->NavigateToString(text.get());
+}
+
+// The control keeps no address for a page given as text: the host loads the failed one itself.
+void WebView2Browser::ShowErrorPage(std::string_view html, std::string_view) {
+    if (!webview_) return;
+    errorPageLoading_ = true;
+    NavigateToString(html);
 }
 
 Result<void> WebView2Browser::NotifyParentWindowPositionChanged() {

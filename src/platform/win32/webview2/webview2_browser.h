@@ -20,6 +20,7 @@ public:
     void Init(std::string_view script) override;
     void Navigate(std::string_view address) override;
     void NavigateToString(std::string_view html) override;
+    void ShowErrorPage(std::string_view html, std::string_view failedAddress) override;
     Result<void> NotifyParentWindowPositionChanged() override;
     void Resize() override;
     Result<ControlSettings*> Settings() override;
@@ -30,6 +31,7 @@ private:
     HRESULT webMessageReceived(wv2::ICoreWebView2WebMessageReceivedEventArgs* args);
     HRESULT permissionRequested(wv2::ICoreWebView2PermissionRequestedEventArgs* args);
     HRESULT newWindowRequested(wv2::ICoreWebView2NewWindowRequestedEventArgs* args);
+    HRESULT navigationCompleted(wv2::ICoreWebView2NavigationCompletedEventArgs* args);
 
     BrowserOptions options_;
     HWND hwnd_ = nullptr;
@@ -38,6 +40,7 @@ private:
     wv2::ICoreWebView2Controller* controller_ = nullptr;
     wv2::ICoreWebView2* webview_ = nullptr;
     std::atomic<bool> inited_{false};
+    bool errorPageLoading_ = false;  // the host's error page is on its way in
     std::unique_ptr<WebView2Settings> settings_;
 };
 

@@ -1,4 +1,4 @@
-#include "launcher/base64.h"
+#include "domain/base64.h"
 
 namespace korvel {
 
