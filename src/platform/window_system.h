@@ -88,6 +88,9 @@ constexpr std::uint32_t SetIcon = 0x0080;
 constexpr std::uint32_t NcLButtonDown = 0x00A1;
 constexpr std::uint32_t Timer = 0x0113;
 constexpr std::uint32_t Moving = 0x0216;
+// The window's display scale changed: wParam's low word is the new DPI, lParam points at the
+// suggested outer Rect for the new scale.
+constexpr std::uint32_t DpiChanged = 0x02E0;
 constexpr std::uint32_t App = 0x8000;
 }  // namespace wm
 
@@ -131,11 +134,22 @@ constexpr int CyScreen = 1;
 // MonitorFromRect / MonitorFromWindow flags.
 namespace monitorflag {
 constexpr std::uint32_t DefaultToNull = 0;
+constexpr std::uint32_t DefaultToPrimary = 1;
 constexpr std::uint32_t DefaultToNearest = 2;
 }  // namespace monitorflag
 
 // Icon sizes of setWindowIcon (WM_SETICON's wParam).
 enum class IconSize : int { Small = 0, Big = 1 };
+
+// The scale at which one pixel is 1/96 inch, and a length in 1/96 inch turned into pixels of the
+// given scale (rounded to the nearest pixel, as the platform's MulDiv does).
+constexpr unsigned kBaseDpi = 96;
+constexpr std::int32_t toPixels(std::int32_t units, unsigned dpi) {
+    const std::int64_t scaled = std::int64_t{units} * dpi;
+    const std::int64_t half = kBaseDpi / 2;
+    return static_cast<std::int32_t>(scaled >= 0 ? (scaled + half) / kBaseDpi
+                                                 : -((-scaled + half) / kBaseDpi));
+}
 
 constexpr std::int32_t kUseDefault = static_cast<std::int32_t>(0x80000000u);  // CW_USEDEFAULT
 constexpr int kGaRoot = 2;                                                    // GetAncestor
@@ -192,8 +206,9 @@ public:
     virtual bool setWindowText(WindowHandle window, std::string_view title) = 0;
     virtual std::intptr_t getWindowStyle(WindowHandle window) = 0;  // GWL_STYLE
     virtual std::intptr_t setWindowStyle(WindowHandle window, std::intptr_t style) = 0;
-    // Widens a client rectangle to the outer rectangle of a window of the given style.
-    virtual bool adjustWindowRect(Rect& rect, std::intptr_t style, bool menu) = 0;
+    // Widens a client rectangle to the outer rectangle of a window of the given style whose frame
+    // is drawn at the given scale (see getDpiForWindow).
+    virtual bool adjustWindowRect(Rect& rect, std::intptr_t style, bool menu, unsigned dpi) = 0;
     virtual bool setWindowPos(WindowHandle window, WindowHandle insertAfter, std::int32_t x,
                               std::int32_t y, std::int32_t width, std::int32_t height,
                               std::uint32_t flags) = 0;
@@ -207,6 +222,15 @@ public:
     virtual MonitorHandle monitorFromRect(const Rect& rect, std::uint32_t flags) = 0;
     virtual MonitorHandle monitorFromWindow(WindowHandle window, std::uint32_t flags) = 0;
     virtual bool getMonitorInfo(MonitorHandle handle, monitor& info) = 0;
+
+    // ---- display scale ----
+    // How many of the layer's pixels make an inch (kBaseDpi: 100 %), for a window and for a
+    // monitor. The layer's pixels are the platform's own: physical pixels on Windows, where the
+    // process is per-monitor aware, and GTK's logical pixels, to which GDK applies the monitor's
+    // scale factor itself, so that the GTK layer always answers kBaseDpi. A window whose scale
+    // changes gets wm::DpiChanged.
+    virtual unsigned getDpiForWindow(WindowHandle window) = 0;
+    virtual unsigned getDpiForMonitor(MonitorHandle handle) = 0;
 
     // ---- icons and title-bar colours ----
     // The executable's icon resource at the system's default icon size, shared.

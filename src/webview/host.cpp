@@ -53,12 +53,18 @@ bool webview::CreateWithOptions(const HostOptions& options) {
     trustedDomain_ = options.TrustedDomain;
     openOutside_ = options.OpenOutside;
     errorPage_ = options.ErrorPage;
+    scaleChanged_ = options.ScaleChanged;
     const IconHandle icon = windows_.loadResourceIcon(options.IconId);
     (void)windows_.registerClass(WindowClass{kClassName, &webview::wndproc, icon});
 
-    const std::int32_t width = options.Width == 0 ? 640 : static_cast<std::int32_t>(options.Width);
+    // The window opens on the primary screen: centred there, or where the system puts a new
+    // window. Its size is taken at that screen's scale.
+    const unsigned dpi = windows_.getDpiForMonitor(
+        windows_.monitorFromRect(Rect{0, 0, 1, 1}, monitorflag::DefaultToPrimary));
+    const std::int32_t width =
+        toPixels(options.Width == 0 ? 640 : static_cast<std::int32_t>(options.Width), dpi);
     const std::int32_t height =
-        options.Height == 0 ? 480 : static_cast<std::int32_t>(options.Height);
+        toPixels(options.Height == 0 ? 480 : static_cast<std::int32_t>(options.Height), dpi);
     std::int32_t x = kUseDefault;
     std::int32_t y = kUseDefault;
     if (options.Center) {
@@ -70,7 +76,9 @@ bool webview::CreateWithOptions(const HostOptions& options) {
     if (hwnd == kNoWindow) return false;
     setWindowContext(hwnd, this);
 
+    placing_ = true;
     const bool placed = options.PlacementHook && options.PlacementHook(hwnd);
+    placing_ = false;
     if (!placed) windows_.showWindow(hwnd, options.Maximized ? sw::Maximize : sw::Show);
     windows_.updateWindow(hwnd);
     windows_.setFocus(hwnd);
@@ -112,11 +120,27 @@ std::intptr_t webview::wndproc(WindowSystem& windows, WindowHandle window, std::
             return 0;
         case wm::GetMinMaxInfo: {
             auto* info = reinterpret_cast<MinMaxInfo*>(lParam);
+            const unsigned dpi = windows.getDpiForWindow(window);
+            auto pixels = [dpi](Point units) {
+                return Point{toPixels(units.x, dpi), toPixels(units.y, dpi)};
+            };
             if (host->maxsz.x > 0 && host->maxsz.y > 0) {
-                info->ptMaxSize = host->maxsz;
-                info->ptMaxTrackSize = host->maxsz;
+                info->ptMaxSize = pixels(host->maxsz);
+                info->ptMaxTrackSize = pixels(host->maxsz);
             }
-            if (host->minsz.x > 0 && host->minsz.y > 0) info->ptMinTrackSize = host->minsz;
+            if (host->minsz.x > 0 && host->minsz.y > 0) info->ptMinTrackSize = pixels(host->minsz);
+            return 0;
+        }
+        case wm::DpiChanged: {
+            const Rect suggested = *reinterpret_cast<const Rect*>(lParam);
+            if (!host->placing_) {
+                windows.setWindowPos(window, kNoWindow, suggested.left, suggested.top,
+                                     suggested.right - suggested.left,
+                                     suggested.bottom - suggested.top,
+                                     swp::NoZOrder | swp::NoActivate);
+            }
+            host->browser->Resize();
+            if (host->scaleChanged_) host->scaleChanged_(window);
             return 0;
         }
         case wm::Timer:
@@ -215,8 +239,9 @@ void webview::SetSize(int width, int height, Hint hint) {
         minsz = Point{width, height};
         return;
     }
-    Rect frame{0, 0, width, height};
-    windows_.adjustWindowRect(frame, ws::OverlappedWindow, false);
+    const unsigned dpi = windows_.getDpiForWindow(hwnd);
+    Rect frame{0, 0, toPixels(width, dpi), toPixels(height, dpi)};
+    windows_.adjustWindowRect(frame, ws::OverlappedWindow, false, dpi);
     windows_.setWindowPos(hwnd, kNoWindow, frame.left, frame.top, frame.right - frame.left,
                           frame.bottom - frame.top, kSetSizeFlags);
     browser->Resize();

@@ -55,6 +55,7 @@ public:
     WindowHandle hwnd = kNoWindow;
     std::unique_ptr<Browser> browser;
     bool autofocus = true;
+    // The limits of SetSize in 1/96 inch; WM_GETMINMAXINFO gives them at the window's scale.
     Point maxsz;
     Point minsz;
 
@@ -67,6 +68,10 @@ private:
     // Whose pages besides the host's own may call host functions (HostOptions::TrustedDomain).
     std::string trustedDomain_;
     std::function<void(const std::string&)> openOutside_;
+    std::function<void(WindowHandle)> scaleChanged_;
+    // The placement hook is placing the window: its rectangle is already meant for the monitor
+    // it lands on, so a scale change on the way keeps it.
+    bool placing_ = false;
     // The current page was set with SetHtml (and not replaced by Navigate since).
     bool hostPageShown_ = false;
 

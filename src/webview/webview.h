@@ -26,6 +26,8 @@ struct HostOptions {
     // page set with SetHtml. Empty: only the latter.
     std::string TrustedDomain;
     std::string Title;
+    // Sizes here and in SetSize are in units of 1/96 inch; the host turns them into the window
+    // system's pixels with the scale of the window's monitor.
     unsigned Width = 0;   // outer width; 0 means 640
     unsigned Height = 0;  // outer height; 0 means 480
     unsigned IconId = 1;  // resource number of the class icon
@@ -42,6 +44,9 @@ struct HostOptions {
     // again by itself (see load_failure.h), and at once when the system reports the network
     // back. Absent: the control's own handling stays.
     std::function<std::string(const std::string& address, LoadFailure failure)> ErrorPage;
+    // Called with the window after it has moved to a monitor of another scale and taken the size
+    // the system suggested for it.
+    std::function<void(WindowHandle)> ScaleChanged;
 };
 
 // Third argument of SetSize.

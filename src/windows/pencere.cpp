@@ -50,6 +50,10 @@ HostOptions pencereSecenekleri(const PencereOrtami& o, const std::string& anahta
     secenekler.ErrorPage = [anahtar, baslik](const std::string& adres, LoadFailure neden) {
         return baglantiSayfasi(anahtar, baslik, adres, neden);
     };
+    secenekler.ScaleChanged = [&s = o.sistem, &pencereler = o.pencereler,
+                               anahtar](WindowHandle pencere) {
+        simgeAta(s, pencereler, pencere, anahtar);
+    };
     return secenekler;
 }
 

@@ -56,10 +56,13 @@ void simgeAta(System& s, WindowSystem& pencereler, WindowHandle pencere,
               std::string_view anahtar) {
     const std::string dosya = simgeDosyasi(s, anahtar);
     if (dosya.empty()) return;
+    // The small icon is 32 units of 1/96 inch at the window's scale; the large one is the largest
+    // an icon file holds, which stays sharp at every scale.
     const struct {
         IconSize tur;
         int boyut;
-    } simgeler[] = {{IconSize::Big, 256}, {IconSize::Small, 32}};
+    } simgeler[] = {{IconSize::Big, 256},
+                    {IconSize::Small, toPixels(32, pencereler.getDpiForWindow(pencere))}};
     for (const auto& simge : simgeler) {
         const IconHandle yuklenen = pencereler.loadIconFile(dosya, simge.boyut);
         if (yuklenen != kNoIcon) pencereler.setWindowIcon(pencere, simge.tur, yuklenen);

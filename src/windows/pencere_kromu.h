@@ -20,7 +20,8 @@ void koyuBaslik(WindowSystem& pencereler, WindowHandle pencere);
 // The user's folder for temporary files.
 std::string geciciKlasor(const System& s);
 
-// The icon of a catalogue key, large (256) and small (32): the full shell's installed
+// The icon of a catalogue key, large (256 pixels) and small (32 at 100 %, more at a larger scale of
+// the window's monitor; called again when that scale changes): the full shell's installed
 // simge/<key>.ico, else the embedded one written to the temporary folder as korvel-<key>.ico.
 // Without either the window keeps its class icon.
 void simgeAta(System& s, WindowSystem& pencereler, WindowHandle pencere, std::string_view anahtar);

@@ -29,9 +29,13 @@ bool geriYukle(const System& s, WindowSystem& pencereler, const std::string& ana
     const auto degerler = yerlesimCoz(*metin);
     if (!degerler) return false;
     const auto [durum, sol, ust, sag, alt] = *degerler;
-    if (fark(sag, sol) < kEnKucukGenislik || fark(alt, ust) < kEnKucukYukseklik) return false;
-    if (pencereler.monitorFromRect(Rect{sol, ust, sag, alt}, monitorflag::DefaultToNull) ==
-        kNoMonitor) {
+    const MonitorHandle ekran =
+        pencereler.monitorFromRect(Rect{sol, ust, sag, alt}, monitorflag::DefaultToNull);
+    if (ekran == kNoMonitor) return false;
+    // The smallest size is in 1/96 inch, the rectangle in pixels of the monitor it lies on.
+    const unsigned dpi = pencereler.getDpiForMonitor(ekran);
+    if (fark(sag, sol) < toPixels(kEnKucukGenislik, dpi) ||
+        fark(alt, ust) < toPixels(kEnKucukYukseklik, dpi)) {
         return false;
     }
     yerlesim y;

@@ -1,6 +1,8 @@
 // Window placement memory: each window reopens maximized or not, with its last normal rectangle.
 // A watcher samples the placement every 3 seconds and writes "pencere-" + key + ".json" in the
-// data folder, a JSON array [state, left, top, right, bottom] (state 3 maximized, else 1).
+// data folder, a JSON array [state, left, top, right, bottom] (state 3 maximized, else 1). The
+// rectangle is in the window system's pixels as its placement reports it (physical pixels on
+// Windows), so that it is handed back unchanged onto the monitor where it was taken.
 #pragma once
 
 #include <array>
@@ -26,8 +28,8 @@ std::optional<std::array<std::int32_t, 5>> yerlesimCoz(std::string_view metin);
 std::string yerlesimMetni(const yerlesim& y);
 
 // The restore of one key, handed to the host as its placement hook: places and shows a new window
-// as the file says and answers true, or answers false when the file is missing, malformed, smaller
-// than 500 x 350 or on no present monitor. UI thread.
+// as the file says and answers true, or answers false when the file is missing, malformed, on no
+// present monitor, or smaller than 500 x 350 units of 1/96 inch at that monitor's scale. UI thread.
 std::function<bool(WindowHandle)> yerlesimYukle(const System& s, WindowSystem& pencereler,
                                                 std::string anahtar);
 

@@ -445,7 +445,7 @@ std::intptr_t GtkWindowSystem::setWindowStyle(WindowHandle window, std::intptr_t
     return before;
 }
 
-bool GtkWindowSystem::adjustWindowRect(Rect&, std::intptr_t, bool) {
+bool GtkWindowSystem::adjustWindowRect(Rect&, std::intptr_t, bool, unsigned) {
     return true;
 }
 
@@ -610,6 +610,14 @@ MonitorHandle GtkWindowSystem::monitorFromRect(const Rect& rect, std::uint32_t f
             }
         }
     }
+    if (best == monitors.size() && flags == monitorflag::DefaultToPrimary) {
+        GdkDisplay* display = gdk_display_get_default();
+        for (std::size_t i = 0; display && i < monitors.size(); ++i) {
+            GdkMonitor* m = gdk_display_get_monitor(display, static_cast<int>(i));
+            if (gdk_monitor_is_primary(m)) best = i;
+        }
+        if (best == monitors.size() && !monitors.empty()) best = 0;
+    }
     return best == monitors.size() ? kNoMonitor : MonitorHandle{best + 1};
 }
 
@@ -645,6 +653,16 @@ bool GtkWindowSystem::getMonitorInfo(MonitorHandle handle, monitor& info) {
     info.WB = work.y + work.height;
     info.Flags = gdk_monitor_is_primary(m) ? 1 : 0;
     return true;
+}
+
+// ---- display scale ----
+
+unsigned GtkWindowSystem::getDpiForWindow(WindowHandle) {
+    return kBaseDpi;  // GDK scales the logical pixels this layer works in
+}
+
+unsigned GtkWindowSystem::getDpiForMonitor(MonitorHandle) {
+    return kBaseDpi;
 }
 
 // ---- icons and title-bar colours ----

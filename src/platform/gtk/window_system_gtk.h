@@ -6,6 +6,11 @@
 //
 // The GTK window's own rectangle counts as the outer rectangle: the window manager's frame lies
 // outside it, so adjustWindowRect adds nothing.
+//
+// Every size and position is in GDK's logical pixels, which GDK turns into device pixels with
+// the scale factor of the monitor (GDK_SCALE, the desktop's setting). A logical pixel is thus
+// already 1/96 inch, and the layer answers kBaseDpi for every window and monitor: sizes reach
+// GTK as the host gives them, as they reach Windows multiplied by the monitor's scale.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -53,7 +58,7 @@ public:
     bool setWindowText(WindowHandle window, std::string_view title) override;
     std::intptr_t getWindowStyle(WindowHandle window) override;
     std::intptr_t setWindowStyle(WindowHandle window, std::intptr_t style) override;
-    bool adjustWindowRect(Rect& rect, std::intptr_t style, bool menu) override;
+    bool adjustWindowRect(Rect& rect, std::intptr_t style, bool menu, unsigned dpi) override;
     bool setWindowPos(WindowHandle window, WindowHandle insertAfter, std::int32_t x, std::int32_t y,
                       std::int32_t width, std::int32_t height, std::uint32_t flags) override;
     bool getClientRect(WindowHandle window, Rect& rect) override;
@@ -63,6 +68,8 @@ public:
     MonitorHandle monitorFromRect(const Rect& rect, std::uint32_t flags) override;
     MonitorHandle monitorFromWindow(WindowHandle window, std::uint32_t flags) override;
     bool getMonitorInfo(MonitorHandle handle, monitor& info) override;
+    unsigned getDpiForWindow(WindowHandle window) override;
+    unsigned getDpiForMonitor(MonitorHandle handle) override;
     IconHandle loadResourceIcon(unsigned resourceId) override;
     IconHandle loadIconFile(const std::string& path, int size) override;
     void setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) override;

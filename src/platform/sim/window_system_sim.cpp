@@ -44,13 +44,15 @@ std::int64_t gap(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-SimWindowSystem::SimWindowSystem() : monitors_{Rect{0, 0, 1920, 1080}} {}
+SimWindowSystem::SimWindowSystem() : monitors_{Rect{0, 0, 1920, 1080}}, dpis_{kBaseDpi} {}
 
 // ---- set-up and inspection ----
 
-void SimWindowSystem::setMonitors(std::vector<Rect> monitors) {
+void SimWindowSystem::setMonitors(std::vector<Rect> monitors, std::vector<unsigned> dpis) {
     std::lock_guard guard(mutex_);
     monitors_ = std::move(monitors);
+    dpis_ = std::move(dpis);
+    dpis_.resize(monitors_.size(), kBaseDpi);
 }
 
 void SimWindowSystem::failOperation(const std::string& name) {
@@ -201,6 +203,8 @@ MinMaxInfo SimWindowSystem::queryLimits(WindowHandle window) {
 
 void SimWindowSystem::place(WindowHandle window, Rect rect) {
     Rect before;
+    unsigned dpiBefore = kBaseDpi;
+    unsigned dpiNow = kBaseDpi;
     {
         std::lock_guard guard(mutex_);
         Window* w = find(window);
@@ -208,11 +212,25 @@ void SimWindowSystem::place(WindowHandle window, Rect rect) {
         before = w->rect;
         w->rect = rect;
         if (w->state == sw::ShowNormal) w->normal = rect;
+        dpiBefore = w->dpi;
+        dpiNow = w->dpi = dpiAtLocked(rect);
     }
     if (before.left != rect.left || before.top != rect.top) sendMessage(window, wm::Move, 0, 0);
     if (before.right - before.left != rect.right - rect.left ||
         before.bottom - before.top != rect.bottom - rect.top) {
         sendMessage(window, wm::Size, 0, 0);
+    }
+    if (dpiNow != dpiBefore) {
+        // The same rectangle at the new scale, from the same top-left corner.
+        auto rescale = [&](std::int32_t length) {
+            return static_cast<std::int32_t>((std::int64_t{length} * dpiNow + dpiBefore / 2) /
+                                             dpiBefore);
+        };
+        Rect suggested{rect.left, rect.top, rect.left + rescale(rect.right - rect.left),
+                       rect.top + rescale(rect.bottom - rect.top)};
+        record("dpiChanged " + std::to_string(dpiNow) + " " + rectText(suggested));
+        sendMessage(window, wm::DpiChanged, dpiNow | (std::uintptr_t{dpiNow} << 16),
+                    reinterpret_cast<std::intptr_t>(&suggested));
     }
 }
 
@@ -348,6 +366,7 @@ WindowHandle SimWindowSystem::createWindow(std::string_view className, std::stri
         w.title = title;
         w.style = style;
         w.rect = w.normal = Rect{x, y, x + width, y + height};
+        w.dpi = dpiAtLocked(w.rect);
         w.thread = threadIdLocked();
         windows_.emplace(handle, w);
     }
@@ -481,11 +500,12 @@ std::intptr_t SimWindowSystem::setWindowStyle(WindowHandle window, std::intptr_t
     return before;
 }
 
-bool SimWindowSystem::adjustWindowRect(Rect& rect, std::intptr_t style, bool) {
-    const int border = (style & ws::ThickFrame)     ? frame.sizingBorder
-                       : (style & ws::Caption) != 0 ? frame.thinBorder
-                                                    : 0;
-    const int caption = (style & ws::Caption) == ws::Caption ? frame.caption : 0;
+bool SimWindowSystem::adjustWindowRect(Rect& rect, std::intptr_t style, bool, unsigned dpi) {
+    const int border = toPixels((style & ws::ThickFrame)     ? frame.sizingBorder
+                                : (style & ws::Caption) != 0 ? frame.thinBorder
+                                                             : 0,
+                                dpi);
+    const int caption = (style & ws::Caption) == ws::Caption ? toPixels(frame.caption, dpi) : 0;
     rect.left -= border;
     rect.right += border;
     rect.top -= border + caption;
@@ -518,15 +538,17 @@ bool SimWindowSystem::setWindowPos(WindowHandle window, WindowHandle, std::int32
 bool SimWindowSystem::getClientRect(WindowHandle window, Rect& rect) {
     std::intptr_t style;
     Rect outer;
+    unsigned dpi;
     {
         std::lock_guard guard(mutex_);
         const Window* w = find(window);
         if (!w) return false;
         style = w->style;
         outer = w->rect;
+        dpi = w->dpi;
     }
     Rect frameOnly{0, 0, 0, 0};
-    adjustWindowRect(frameOnly, style, false);
+    adjustWindowRect(frameOnly, style, false, dpi);
     rect = Rect{0, 0, std::max(0, (outer.right - outer.left) - (frameOnly.right - frameOnly.left)),
                 std::max(0, (outer.bottom - outer.top) - (frameOnly.bottom - frameOnly.top))};
     return true;
@@ -579,8 +601,7 @@ bool SimWindowSystem::setWindowPlacement(WindowHandle window, const yerlesim& pl
     return true;
 }
 
-MonitorHandle SimWindowSystem::monitorFromRect(const Rect& rect, std::uint32_t flags) {
-    std::lock_guard guard(mutex_);
+std::size_t SimWindowSystem::monitorIndexLocked(const Rect& rect, std::uint32_t flags) const {
     std::size_t best = monitors_.size();
     std::int64_t bestArea = 0;
     for (std::size_t i = 0; i < monitors_.size(); ++i) {
@@ -598,6 +619,20 @@ MonitorHandle SimWindowSystem::monitorFromRect(const Rect& rect, std::uint32_t f
             }
         }
     }
+    if (best == monitors_.size() && flags == monitorflag::DefaultToPrimary && !monitors_.empty()) {
+        best = 0;
+    }
+    return best;
+}
+
+unsigned SimWindowSystem::dpiAtLocked(const Rect& rect) const {
+    const std::size_t index = monitorIndexLocked(rect, monitorflag::DefaultToNearest);
+    return index < dpis_.size() ? dpis_[index] : kBaseDpi;
+}
+
+MonitorHandle SimWindowSystem::monitorFromRect(const Rect& rect, std::uint32_t flags) {
+    std::lock_guard guard(mutex_);
+    const std::size_t best = monitorIndexLocked(rect, flags);
     return best == monitors_.size() ? kNoMonitor : MonitorHandle{best + 1};
 }
 
@@ -627,6 +662,20 @@ bool SimWindowSystem::getMonitorInfo(MonitorHandle handle, monitor& info) {
     info.WB = r.bottom - 40;  // a taskbar along the bottom
     info.Flags = index == 1 ? 1 : 0;
     return true;
+}
+
+// ---- display scale ----
+
+unsigned SimWindowSystem::getDpiForWindow(WindowHandle window) {
+    std::lock_guard guard(mutex_);
+    const Window* w = find(window);
+    return w ? w->dpi : kBaseDpi;
+}
+
+unsigned SimWindowSystem::getDpiForMonitor(MonitorHandle handle) {
+    std::lock_guard guard(mutex_);
+    const auto index = static_cast<std::size_t>(handle);
+    return index == 0 || index > dpis_.size() ? kBaseDpi : dpis_[index - 1];
 }
 
 // ---- icons and title-bar colours ----

@@ -1,6 +1,8 @@
 // A deterministic in-memory window system for unit tests: windows with styles, outer rectangles
 // and show states, frames reckoned from the style, configurable monitors, one message queue per
-// thread, and a record of the calls made. Messages that the platform sends synchronously (show,
+// thread, and a record of the calls made. Each monitor has a display scale; a window takes the
+// scale of the monitor that holds most of it and is told (wm::DpiChanged, with the rectangle
+// scaled by the change) when a move carries it onto a monitor of another scale. Messages that the platform sends synchronously (show,
 // move, size, activate, destroy) reach the window procedure the same way.
 #pragma once
 
@@ -30,8 +32,9 @@ public:
     SimWindowSystem();
 
     // ---- set-up ----
-    // Replaces the monitors; the first is the primary one (its size is the screen size).
-    void setMonitors(std::vector<Rect> monitors);
+    // Replaces the monitors; the first is the primary one (its size is the screen size). Their
+    // scales in DPI follow in the same order; a monitor without one is at kBaseDpi (100 %).
+    void setMonitors(std::vector<Rect> monitors, std::vector<unsigned> dpis = {});
     // Operations named here fail: "createWindow", "getMonitorInfo", "getWindowPlacement",
     // "setWindowPlacement", "setWindowPos", "registerClass", "setWindowAttribute".
     void failOperation(const std::string& name);
@@ -96,7 +99,7 @@ public:
     bool setWindowText(WindowHandle window, std::string_view title) override;
     std::intptr_t getWindowStyle(WindowHandle window) override;
     std::intptr_t setWindowStyle(WindowHandle window, std::intptr_t style) override;
-    bool adjustWindowRect(Rect& rect, std::intptr_t style, bool menu) override;
+    bool adjustWindowRect(Rect& rect, std::intptr_t style, bool menu, unsigned dpi) override;
     bool setWindowPos(WindowHandle window, WindowHandle insertAfter, std::int32_t x, std::int32_t y,
                       std::int32_t width, std::int32_t height, std::uint32_t flags) override;
     bool getClientRect(WindowHandle window, Rect& rect) override;
@@ -106,6 +109,8 @@ public:
     MonitorHandle monitorFromRect(const Rect& rect, std::uint32_t flags) override;
     MonitorHandle monitorFromWindow(WindowHandle window, std::uint32_t flags) override;
     bool getMonitorInfo(MonitorHandle handle, monitor& info) override;
+    unsigned getDpiForWindow(WindowHandle window) override;
+    unsigned getDpiForMonitor(MonitorHandle handle) override;
     IconHandle loadResourceIcon(unsigned resourceId) override;
     IconHandle loadIconFile(const std::string& path, int size) override;
     void setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) override;
@@ -130,6 +135,7 @@ private:
         bool alive = true;
         IconHandle bigIcon = kNoIcon;
         IconHandle smallIcon = kNoIcon;
+        unsigned dpi = kBaseDpi;
     };
     struct Queue {
         std::deque<Msg> messages;
@@ -147,7 +153,10 @@ private:
     Window* find(WindowHandle window);
     const Window* find(WindowHandle window) const;
     MinMaxInfo queryLimits(WindowHandle window);
-    Rect maximizedRect(const Rect& normal) const;
+    // The monitor that holds most of the rectangle, or the nearest one; monitors_.size() when
+    // there are none.
+    std::size_t monitorIndexLocked(const Rect& rect, std::uint32_t flags) const;
+    unsigned dpiAtLocked(const Rect& rect) const;
     // Moves the window and sends WM_MOVE / WM_SIZE for what changed.
     void place(WindowHandle window, Rect rect);
 
@@ -158,6 +167,7 @@ private:
     std::map<std::string, WindowClass> classes_;
     std::map<WindowHandle, Window> windows_;
     std::vector<Rect> monitors_;
+    std::vector<unsigned> dpis_;
     std::set<std::string> failing_;
     std::vector<std::string> calls_;
     std::chrono::milliseconds waitLimit_{5000};

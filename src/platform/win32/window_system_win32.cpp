@@ -7,6 +7,7 @@
 #include <mutex>
 #include <shared_mutex>
 
+#include "platform/win32/dpi_win32.h"
 #include "platform/win32/utf16.h"
 
 namespace korvel::win32 {
@@ -200,9 +201,10 @@ std::intptr_t Win32WindowSystem::setWindowStyle(WindowHandle window, std::intptr
     return SetWindowLongPtrW(native(window), GWL_STYLE, style);
 }
 
-bool Win32WindowSystem::adjustWindowRect(Rect& rect, std::intptr_t style, bool menu) {
+bool Win32WindowSystem::adjustWindowRect(Rect& rect, std::intptr_t style, bool menu,
+                                         unsigned dpi) {
     RECT outer{rect.left, rect.top, rect.right, rect.bottom};
-    if (!AdjustWindowRect(&outer, static_cast<DWORD>(style), menu)) return false;
+    if (!adjustWindowRectForDpi(outer, static_cast<DWORD>(style), menu, dpi)) return false;
     rect = Rect{outer.left, outer.top, outer.right, outer.bottom};
     return true;
 }
@@ -253,6 +255,14 @@ bool Win32WindowSystem::getMonitorInfo(MonitorHandle screen, monitor& info) {
     if (!GetMonitorInfoW(native(screen), &record)) return false;
     std::memcpy(static_cast<void*>(&info), &record, sizeof record);
     return true;
+}
+
+unsigned Win32WindowSystem::getDpiForWindow(WindowHandle window) {
+    return windowDpi(native(window));
+}
+
+unsigned Win32WindowSystem::getDpiForMonitor(MonitorHandle screen) {
+    return monitorDpi(native(screen));
 }
 
 IconHandle Win32WindowSystem::loadResourceIcon(unsigned resourceId) {

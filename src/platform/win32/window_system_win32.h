@@ -32,7 +32,7 @@ public:
     bool setWindowText(WindowHandle window, std::string_view title) override;
     std::intptr_t getWindowStyle(WindowHandle window) override;
     std::intptr_t setWindowStyle(WindowHandle window, std::intptr_t style) override;
-    bool adjustWindowRect(Rect& rect, std::intptr_t style, bool menu) override;
+    bool adjustWindowRect(Rect& rect, std::intptr_t style, bool menu, unsigned dpi) override;
     bool setWindowPos(WindowHandle window, WindowHandle insertAfter, std::int32_t x, std::int32_t y,
                       std::int32_t width, std::int32_t height, std::uint32_t flags) override;
     bool getClientRect(WindowHandle window, Rect& rect) override;
@@ -43,6 +43,8 @@ public:
     MonitorHandle monitorFromRect(const Rect& rect, std::uint32_t flags) override;
     MonitorHandle monitorFromWindow(WindowHandle window, std::uint32_t flags) override;
     bool getMonitorInfo(MonitorHandle screen, monitor& info) override;
+    unsigned getDpiForWindow(WindowHandle window) override;
+    unsigned getDpiForMonitor(MonitorHandle handle) override;
 
     IconHandle loadResourceIcon(unsigned resourceId) override;
     IconHandle loadIconFile(const std::string& path, int size) override;

@@ -48,6 +48,21 @@ TEST_F(Simge, EmbeddedIconIsWrittenToTheTemporaryFolder) {
     EXPECT_NE(pencereler.windowIcon(pencere, IconSize::Big), kNoIcon);
 }
 
+TEST_F(Simge, SmallIconIsChosenForTheScaleOfTheWindow) {
+    pencereler.setMonitors({{0, 0, 1920, 1080}, {1920, 0, 4800, 1620}, {4800, 0, 8640, 2160}},
+                           {96, 144, 192});
+    const std::string yol = s.yol({"gecici", "korvel-lms.ico"});
+    for (const auto& [x, boyut] : {std::pair{2000, 48}, std::pair{5000, 64}, std::pair{0, 32}}) {
+        pencereler.setWindowPos(pencere, kNoWindow, x, 0, 0, 0, swp::NoSize | swp::NoZOrder);
+        pencereler.clearCalls();
+        simgeAta(s, pencereler, pencere, "lms");
+        EXPECT_EQ(yuklenenler(), (std::vector<std::string>{
+                                     "loadIconFile " + yol + " 256", "setWindowIcon big",
+                                     "loadIconFile " + yol + " " + std::to_string(boyut),
+                                     "setWindowIcon small"}));
+    }
+}
+
 TEST_F(Simge, InstalledShellIconComesFirst) {
     const std::string klasor = yolBirlestir(s, {kurulumKlasoru(s), "simge"});
     ASSERT_TRUE(s.createFolders(klasor));

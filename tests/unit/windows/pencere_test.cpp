@@ -192,6 +192,20 @@ TEST_F(Pencere, RememberedPlacementIsRestored) {
     });
 }
 
+TEST_F(Pencere, IconsFollowTheWindowToAnotherScale) {
+    pencereler.setMonitors({{0, 0, 1920, 1080}, {1920, 0, 5760, 2160}}, {96, 192});
+    ac([](WebView&, WindowHandle, FakeBrowser&) {},
+       [&](WindowHandle h) {
+           pencereler.clearCalls();
+           pencereler.setWindowPos(h, kNoWindow, 2000, 100, 0, 0, swp::NoSize | swp::NoZOrder);
+       });
+    const auto calls = pencereler.calls();
+    auto kucukSimge = [](const std::string& c) {
+        return c.starts_with("loadIconFile ") && c.ends_with("korvel-dorun.ico 64");
+    };
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), kucukSimge), 1);
+}
+
 TEST_F(Pencere, NoHostTellsTheUser) {
     tarayici.fakes.embedSucceeds = false;
     bool kancaCagrildi = false;

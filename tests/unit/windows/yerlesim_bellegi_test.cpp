@@ -50,7 +50,7 @@ TEST_F(Yerlesim, FilesThatAreNotRestored) {
           "[1,3000,0,3800,700]"}) {                                    // on no monitor
         EXPECT_FALSE(geriYukle(metin)) << metin;
     }
-    EXPECT_FALSE(pencereler.called("setWindowPlacement 1 {0,0,500,350}"));
+    EXPECT_FALSE(pencereler.called("setWindowPlacement 1 0 0 500 350"));
     EXPECT_FALSE(pencereler.visible(pencere));
 }
 
@@ -79,6 +79,26 @@ TEST_F(Yerlesim, RectangleOnAMonitorThatIsGone) {
     pencereler.setMonitors({{0, 0, 1920, 1080}});
     EXPECT_FALSE(geriYukle("[1,2000,100,2800,700]"));
     EXPECT_TRUE(geriYukle("[1,1800,100,2600,700]"));  // still touches the first monitor
+}
+
+TEST_F(Yerlesim, SmallestSizeIsReckonedAtTheScaleOfTheMonitor) {
+    pencereler.setMonitors({{0, 0, 1920, 1080}, {1920, 0, 4800, 1620}, {4800, 0, 8640, 2160}},
+                           {96, 144, 192});
+    const struct {
+        const char* metin;
+        bool geriYuklenir;
+    } durumlar[] = {
+        {"[1,0,0,500,350]", true},          {"[1,0,0,499,350]", false},
+        {"[1,2000,0,2750,525]", true},      {"[1,2000,0,2749,525]", false},
+        {"[1,2000,0,2750,524]", false},     {"[1,4900,0,5900,700]", true},
+        {"[1,4900,0,5899,700]", false},     {"[1,4900,0,5900,699]", false},
+        {"[1,4900,100,5900,800]", true},  // saved at 200 %: handed back unchanged
+    };
+    for (const auto& d : durumlar) {
+        pencereler.clearCalls();
+        EXPECT_EQ(geriYukle(d.metin), d.geriYuklenir) << d.metin;
+    }
+    EXPECT_TRUE(pencereler.called("setWindowPlacement 1 4900 100 5900 800"));
 }
 
 TEST_F(Yerlesim, WatcherWritesChangesOnly) {
