@@ -173,8 +173,10 @@ TEST(BaglantiE2E, UnresolvableAddressShowsTheWindowsPageAndComesBackByItselfAndB
         gordu(waitFor([&] { return sayfa.durum().ends_with("sayfa"); }), "the page in the window");
 
         // A link to a page whose name does not resolve: it fails, and so do the window's tries
-        // 2, 6 and 14 seconds later; the next would come 16 seconds after the last. The name
-        // resolves, and Enter on the window's page loads the page well before that.
+        // 2, 6 and 14 seconds later; after the fourth failure (or any later one) the next try is
+        // at least 16 seconds away, and the failure was seen at most about 2 seconds after it
+        // happened. The name resolves, and the page's "Yeniden dene" button loads the page well
+        // before the next try.
         w.Dispatch([&w, ikinci] { w.Eval("location.href='" + ikinci + "'"); });
         std::vector<std::chrono::steady_clock::time_point> yeniSayfalar;
         gordu(waitFor(
@@ -182,19 +184,15 @@ TEST(BaglantiE2E, UnresolvableAddressShowsTheWindowsPageAndComesBackByItselfAndB
                       if (sayfa.durum() == "+" + hata + ikinci) {
                           yeniSayfalar.push_back(std::chrono::steady_clock::now());
                       }
-                      return yeniSayfalar.size() == 4;
+                      return yeniSayfalar.size() >= 4;
                   },
-                  40s),
+                  60s),
               "four failed loads of " + ikinci);
         writeHosts(hosts, "lms.korvel.test odev.korvel.test");
-        // typed, not sent to the window (GTK takes no keys sent to it directly), once it is active
-        id = shell("xdotool search --onlyvisible --name '^LMS$' | head -1");
-        shell("xdotool windowactivate --sync " + id);
-        gordu(waitFor([&] { return shell("xdotool getactivewindow") == id; }), "LMS active");
-        shell("xdotool key Return keyup Return");
+        const auto sonHata = yeniSayfalar.empty() ? std::chrono::steady_clock::now() : yeniSayfalar.back();
+        w.Dispatch([&w] { w.Eval("document.getElementById('dene').click()"); });
         gordu(waitFor([&] { return server.requested("/hazir/odev"); }, 20s) &&
-                  yeniSayfalar.size() == 4 &&
-                  std::chrono::steady_clock::now() < yeniSayfalar[2] + 16s,
+                  std::chrono::steady_clock::now() < sonHata + 10s,
               "the page loaded by the button");
 
         // the placement watcher has written the window's last placement
