@@ -6,18 +6,18 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stop_token>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/browser.h"
 #include "platform/platform.h"
 #include "webview/local_server.h"
+#include "webview/waiting.h"
 #include "windows/pencere.h"
 #include "windows/yerlesim_bellegi.h"
 
@@ -31,26 +31,14 @@ constexpr const char* kSayfa = R"(<!doctype html><meta charset="utf-8"><title>De
 <body style="background:#1e6b3a;color:#fff;font:40px sans-serif">Dersler</body>
 <script>requestAnimationFrame(() => setTimeout(() => { new Image().src = '/hazir' + location.pathname; }));</script>)";
 
+// The command's output without its last line break.
 std::string shell(const std::string& command) {
-    std::string out;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, p)) out += buffer;
-        ::pclose(p);
-    }
+    std::string out = e2e::commandOutput(command);
     while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
     return out;
 }
 
-template <typename Condition>
-bool waitFor(Condition condition, std::chrono::seconds limit = 30s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(100ms);
-    }
-    return false;
-}
+using e2e::waitFor;
 
 std::string fileText(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -189,7 +177,8 @@ TEST(BaglantiE2E, UnresolvableAddressShowsTheWindowsPageAndComesBackByItselfAndB
                   60s),
               "four failed loads of " + ikinci);
         writeHosts(hosts, "lms.korvel.test odev.korvel.test");
-        const auto sonHata = yeniSayfalar.empty() ? std::chrono::steady_clock::now() : yeniSayfalar.back();
+        const auto sonHata =
+            yeniSayfalar.empty() ? std::chrono::steady_clock::now() : yeniSayfalar.back();
         w.Dispatch([&w] { w.Eval("document.getElementById('dene').click()"); });
         gordu(waitFor([&] { return server.requested("/hazir/odev"); }, 20s) &&
                   std::chrono::steady_clock::now() < sonHata + 10s,

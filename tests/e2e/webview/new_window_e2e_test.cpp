@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -15,6 +14,7 @@
 #include "local_server.h"
 #include "platform/browser.h"
 #include "platform/window_system.h"
+#include "waiting.h"
 #include "webview/webview.h"
 
 namespace korvel {
@@ -35,24 +35,7 @@ document.getElementById('d').href = outside('/out-target');
 requestAnimationFrame(() => setTimeout(() => { new Image().src = '/ready-' + location.pathname.slice(1); }));
 </script>)";
 
-std::string shell(const std::string& command) {
-    std::string out;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, p)) out += buffer;
-        ::pclose(p);
-    }
-    return out;
-}
-
-template <typename Condition>
-bool waitFor(Condition condition) {
-    for (int i = 0; i < 200; ++i) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return false;
-}
+using e2e::waitFor;
 
 TEST(NewWindowE2E, LinksOpenedAsNewWindowsStayInsideOrGoOutside) {
     ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
@@ -83,8 +66,9 @@ TEST(NewWindowE2E, LinksOpenedAsNewWindowsStayInsideOrGoOutside) {
     std::vector<std::string> missed;
     std::string windowsOfProcess;
     std::thread user([&] {
-        const std::string click = "xdotool search --onlyvisible --name '^KORVEL newwin e2e$' "
-                                  "windowactivate --sync mousemove --window %1 300 ";
+        const std::string click =
+            "xdotool search --onlyvisible --name '^KORVEL newwin e2e$' "
+            "windowactivate --sync mousemove --window %1 300 ";
         const struct {
             const char* ready;
             int y;
@@ -109,7 +93,8 @@ TEST(NewWindowE2E, LinksOpenedAsNewWindowsStayInsideOrGoOutside) {
                                   : waitFor([&] { return outsideCount() > outsideBefore; });
             if (!done) missed.push_back(*step.expected ? step.expected : "outside");
         }
-        windowsOfProcess = shell("xdotool search --onlyvisible --pid " + std::to_string(::getpid()));
+        windowsOfProcess =
+            e2e::commandOutput("xdotool search --onlyvisible --pid " + std::to_string(::getpid()));
         w.Dispatch([&] { w.Terminate(); });
     });
 
