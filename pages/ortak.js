@@ -395,6 +395,13 @@ var KV = (function () {
     return urun;
   }
 
+  // The text of a chosen file's bytes: UTF-8, or windows-1254 (in which spreadsheet programs save
+  // CSV on Turkish systems) when the bytes are no UTF-8.
+  function dosyaMetni(baytlar) {
+    var utf8 = new TextDecoder('utf-8').decode(baytlar);
+    return utf8.indexOf('\uFFFD') >= 0 ? new TextDecoder('windows-1254').decode(baytlar) : utf8;
+  }
+
   // Records are made as the rows are read, so that the rows do not pile up in memory.
   function urunleriCoz(metin) {
     var urunler = [], sutun = null;
@@ -465,6 +472,19 @@ var KV = (function () {
     if (ek === 0) return 0;
     var pay = 200 * (ek - fk) + ek, payda = 2 * ek;
     return (pay - pay % payda) / payda;
+  }
+
+  // A product is discounted when its old price is above its price and the price above zero.
+  function indirimde(u) {
+    return indirim(u.fiyat, u.eski) !== null;
+  }
+
+  // A price as the labels and the kiosk write it large: the whole lira (thousands with points) and,
+  // to go after it in small type, the comma, the two decimals and the lira sign.
+  function fiyatParcalari(fiyat) {
+    var metin = para(fiyat, true);
+    var virgul = metin.lastIndexOf(',');
+    return { tam: metin.slice(0, virgul), kusurat: metin.slice(virgul) + ' ₺' };
   }
 
   // ---- Barcodes: EAN-13, EAN-8 and Code 128 (code sets B and C), drawn as SVG ----
@@ -658,6 +678,9 @@ var KV = (function () {
     csvYaz: csvYaz,
     birimFiyat: birimFiyat,
     indirim: indirim,
+    indirimde: indirimde,
+    fiyatParcalari: fiyatParcalari,
+    dosyaMetni: dosyaMetni,
     barkodCoz: barkodCoz,
     barkodSvg: barkodSvg,
     eanKontrol: eanKontrol,

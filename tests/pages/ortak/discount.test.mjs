@@ -43,3 +43,18 @@ describe('indirim', () => {
     it(name, () => assert.equal(KV.indirim(fiyat, eski), expected));
   }
 });
+
+describe('indirimde', () => {
+  const rows = [
+    [{ fiyat: 0.81, eski: 1.2 }, true],
+    [{ fiyat: '80', eski: '100,00' }, true],
+    [{ fiyat: 0.001, eski: 0.002 }, true],
+    [{ fiyat: 5, eski: 5 }, false],
+    [{ fiyat: 0, eski: 5 }, false],
+    [{ fiyat: 5 }, false],
+    [{ fiyat: 5, eski: Infinity }, false],
+  ];
+  for (const [u, expected] of rows) {
+    it(`${JSON.stringify(u)} → ${expected}`, () => assert.equal(KV.indirimde(u), expected));
+  }
+});

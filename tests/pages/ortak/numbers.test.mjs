@@ -87,6 +87,21 @@ describe('para', () => {
   }
 });
 
+describe('fiyatParcalari', () => {
+  const rows = [
+    [2345.5, '2.345', ',50 ₺'],
+    [0.81, '0', ',81 ₺'],
+    [1234567.891, '1.234.567', ',89 ₺'],
+    [999.999, '1.000', ',00 ₺'],
+    ['12,5 TL', '12', ',50 ₺'],
+    [-5, '-5', ',00 ₺'],
+    [null, '0', ',00 ₺'],
+  ];
+  for (const [fiyat, tam, kusurat] of rows) {
+    it(`${JSON.stringify(fiyat)} → ${tam} ${kusurat}`, () => assert.deepEqual(KV.fiyatParcalari(fiyat), { tam, kusurat }));
+  }
+});
+
 describe('esc and kucuk', () => {
   it('escapes the five HTML characters and nothing else', () => {
     assert.equal(KV.esc(`<a href="x">Tom & Jerry's</a> ş`), '&lt;a href=&quot;x&quot;&gt;Tom &amp; Jerry&#39;s&lt;/a&gt; ş');

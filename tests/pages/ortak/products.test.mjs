@@ -107,3 +107,16 @@ describe('birimFiyat', () => {
     it(`${JSON.stringify(u)} → ${JSON.stringify(expected)}`, () => assert.equal(KV.birimFiyat(u), expected));
   }
 });
+
+describe('dosyaMetni', () => {
+  const bytes = (...b) => Uint8Array.from(b).buffer;
+  const rows = [
+    ['UTF-8', new TextEncoder().encode('Şeker;1,5').buffer, 'Şeker;1,5'],
+    ['UTF-8 with a byte order mark', bytes(0xef, 0xbb, 0xbf, 0x41), 'A'],
+    ['windows-1254 Turkish letters', bytes(0xde, 0x65, 0x6b, 0x65, 0x72, 0x20, 0xfd, 0xf0, 0xdd), 'Şeker ığİ'],
+    ['no bytes', bytes(), ''],
+  ];
+  for (const [name, input, expected] of rows) {
+    it(name, () => assert.equal(KV.dosyaMetni(input), expected));
+  }
+});
