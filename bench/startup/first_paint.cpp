@@ -5,7 +5,8 @@
 // size of the program's whole process tree is summed. A first round of each warms the disk caches
 // and is not counted. Prints medians, ratios to the bare window and the machine's load.
 //
-// Run on a display with a window manager: tools/xekran build/linux/bench/bench_first_paint [rounds]
+// Run on a display with a window manager:
+//   tools/xekran build/linux/bench/bench_first_paint [rounds [other korvel-pelta builds...]]
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -45,6 +46,7 @@ struct Program {
     std::vector<std::string> argv;
     std::vector<double> startMs;
     std::vector<double> pssMb;
+    std::vector<double> privateMb;
 };
 
 std::string loadAverage() {
@@ -103,19 +105,26 @@ std::set<pid_t> tree(pid_t root) {
     return members;
 }
 
-double pssMb(pid_t root) {
-    long kb = 0;
+struct Memory {
+    double pssMb = 0;
+    double privateMb = 0;  // pages of the tree alone, whatever else on the machine shares libraries
+};
+
+Memory memoryOf(pid_t root) {
+    long pss = 0;
+    long own = 0;
     for (pid_t pid : tree(root)) {
         std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
-        for (std::string key; in >> key;) {
-            long value;
-            if (key == "Pss:" && in >> value) {
-                kb += value;
-                break;
-            }
+        std::string key;
+        long value;
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream fields(line);
+            if (!(fields >> key >> value)) continue;
+            if (key == "Pss:") pss += value;
+            if (key == "Private_Clean:" || key == "Private_Dirty:") own += value;
         }
     }
-    return kb / 1024.0;
+    return {pss / 1024.0, own / 1024.0};
 }
 
 pid_t start(const Program& program) {
@@ -150,31 +159,34 @@ void stop(Display* display, pid_t pid) {
 }
 
 // One start: the time to the first painted page and the memory a second later.
-bool measure(Display* display, Program& program, bool counted) {
+void measure(Display* display, Program& program, bool counted) {
     const auto started = Clock::now();
     const pid_t pid = start(program);
     const auto deadline = started + std::chrono::seconds(60);
     int status = 0;
     while (pagePixels(display) < kPaintedPixels) {
-        if (Clock::now() > deadline || waitpid(pid, &status, WNOHANG) != 0) {
-            std::fprintf(stderr, "%s: no painted page (status %d)\n", program.name.c_str(), status);
+        const bool ended = waitpid(pid, &status, WNOHANG) == pid;
+        if (ended || Clock::now() > deadline) {
+            std::printf("  %-16s %s\n", program.name.c_str(),
+                        ended ? ("ended before painting, status " + std::to_string(status)).c_str()
+                              : "no painted page in 60 s");
             stop(display, pid);
-            return false;
+            return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    const double mb = pssMb(pid);
+    const Memory memory = memoryOf(pid);
     stop(display, pid);
-    std::printf("  %-14s %8.0f ms %8.1f MB%s\n", program.name.c_str(), ms, mb,
-                counted ? "" : "  (warm-up)");
+    std::printf("  %-16s %8.0f ms %8.1f MB PSS %8.1f MB private%s\n", program.name.c_str(), ms,
+                memory.pssMb, memory.privateMb, counted ? "" : "  (warm-up)");
     std::fflush(stdout);
     if (counted) {
         program.startMs.push_back(ms);
-        program.pssMb.push_back(mb);
+        program.pssMb.push_back(memory.pssMb);
+        program.privateMb.push_back(memory.privateMb);
     }
-    return true;
 }
 
 double median(std::vector<double> values) {
@@ -201,47 +213,59 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 6;
     Display* display = XOpenDisplay(nullptr);
     if (!display || rounds < 1) {
-        std::fprintf(stderr, "usage (on a display): bench_first_paint [rounds]\n");
+        std::fprintf(stderr,
+                     "usage (on a display): bench_first_paint [rounds [korvel-pelta...]]\n");
         return 2;
     }
     const fs::path here = fs::canonical("/proc/self/exe").parent_path();
     const fs::path home = prepareHome();
     const std::string page = (home / "pelta.html").string();
+    auto program = [](std::string name, std::vector<std::string> argv) {
+        return Program{std::move(name), std::move(argv), {}, {}, {}};
+    };
     std::vector<Program> programs{
-        {"korvel-pelta", {(here.parent_path() / "korvel-pelta").string()}, {}, {}},
-        {"bare engine", {(here / "bench_bare_window").string(), page}, {}, {}},
-        {"chromium --app",
-         {"/usr/bin/chromium", "--app=file://" + page,
-          "--user-data-dir=" + (home / "chromium").string(), "--no-sandbox", "--no-first-run",
-          "--disable-sync", "--disable-background-networking", "--disable-component-update",
-          "--disable-features=Translate", "--test-type", "--password-store=basic",
-          "--start-maximized", "--window-size=1366,860"},
-         {},
-         {}}};
+        program("korvel-pelta", {(here.parent_path() / "korvel-pelta").string()}),
+        program("bare engine", {(here / "bench_bare_window").string(), page}),
+        program("chromium --app",
+                {"/usr/bin/chromium", "--app=file://" + page,
+                 "--user-data-dir=" + (home / "chromium").string(), "--no-sandbox",
+                 "--no-first-run", "--disable-sync", "--disable-background-networking",
+                 "--disable-component-update", "--disable-features=Translate", "--test-type",
+                 "--password-store=basic", "--start-maximized", "--window-size=1366,860"})};
+    // Other builds of the host, to weigh a change against the current one in the same run.
+    for (int i = 2; i < argc; ++i) {
+        programs.push_back(program(fs::path(argv[i]).parent_path().filename().string() + "/" +
+                                       fs::path(argv[i]).filename().string(),
+                                   {fs::absolute(argv[i]).string()}));
+    }
 
     std::printf("load before: %s\n", loadAverage().c_str());
-    bool measured = true;
-    for (int round = 0; round <= rounds && measured; ++round) {
+    for (int round = 0; round <= rounds; ++round) {
         std::printf("round %d (load %s)\n", round, loadAverage().c_str());
-        for (std::size_t i = 0; i < programs.size() && measured; ++i) {
-            measured = measure(display, programs[(i + round) % programs.size()], round > 0);
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            measure(display, programs[(i + round) % programs.size()], round > 0);
         }
     }
     fs::remove_all(home);
-    if (!measured) return 1;
     std::printf("load after: %s\n\n", loadAverage().c_str());
 
-    const double bareMs = median(programs[1].startMs);
-    const double bareMb = median(programs[1].pssMb);
-    std::printf("%-16s %18s %8s %18s %8s\n", "median", "first paint ms", "x bare",
-                "PSS 1 s later MB", "x bare");
+    const Program& bare = programs[1];
+    if (bare.startMs.empty()) return 1;
+    std::printf("%-20s %6s %14s %7s %10s %7s %14s %7s\n", "median", "runs", "first paint ms",
+                "x bare", "PSS MB", "x bare", "private MB", "x bare");
     for (const Program& p : programs) {
+        if (p.startMs.empty()) {
+            std::printf("%-20s %6d\n", p.name.c_str(), 0);
+            continue;
+        }
         const double ms = median(p.startMs);
-        const double mb = median(p.pssMb);
-        std::printf("%-16s %18.0f %8.2f %18.1f %8.2f\n", p.name.c_str(), ms, ms / bareMs, mb,
-                    mb / bareMb);
+        const double pss = median(p.pssMb);
+        const double own = median(p.privateMb);
+        std::printf("%-20s %6zu %14.0f %7.2f %10.1f %7.2f %14.1f %7.2f\n", p.name.c_str(),
+                    p.startMs.size(), ms, ms / median(bare.startMs), pss, pss / median(bare.pssMb),
+                    own, own / median(bare.privateMb));
     }
-    std::printf("(%d rounds)\n", rounds);
+    std::printf("(%d rounds; memory one second after the first paint)\n", rounds);
     XCloseDisplay(display);
     return 0;
 }
