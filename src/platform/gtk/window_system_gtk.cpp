@@ -440,7 +440,9 @@ std::intptr_t GtkWindowSystem::setWindowStyle(WindowHandle window, std::intptr_t
         before = r->style;
         r->style = style;
     }
-    gtk_window_set_decorated(GTK_WINDOW(widget), (style & ws::Caption) == ws::Caption);
+    const bool caption = (style & ws::Caption) == ws::Caption;
+    if (caption && leaveFullscreen(window)) gtk_window_unfullscreen(GTK_WINDOW(widget));
+    gtk_window_set_decorated(GTK_WINDOW(widget), caption);
     applyLimits(window);
     return before;
 }
@@ -452,30 +454,61 @@ bool GtkWindowSystem::adjustWindowRect(Rect&, std::intptr_t, bool, unsigned) {
 bool GtkWindowSystem::setWindowPos(WindowHandle window, WindowHandle, std::int32_t x,
                                    std::int32_t y, std::int32_t width, std::int32_t height,
                                    std::uint32_t flags) {
+    const bool moving = !(flags & swp::NoMove);
+    const bool sizing = !(flags & swp::NoSize);
+    const int covered = moving && sizing ? monitorCovered(Rect{x, y, x + width, y + height}) : -1;
     GtkWidget* widget = nullptr;
     bool maximized = false;
+    bool fullscreen = false;
+    bool wasFullscreen = false;
     {
         std::lock_guard guard(mutex_);
         Record* r = find(window);
         if (!r) return false;
         widget = r->widget;
         maximized = r->state == sw::Maximize;
-        if (!(flags & swp::NoSize)) {
+        if (sizing) {
             r->rect.right = r->rect.left + width;
             r->rect.bottom = r->rect.top + height;
         }
+        wasFullscreen = r->fullscreen;
+        fullscreen = covered >= 0 && (r->style & ws::Caption) != ws::Caption;
+        r->fullscreen = fullscreen;
     }
     GtkWindow* w = GTK_WINDOW(widget);
-    const bool moving = !(flags & swp::NoMove);
-    const bool sizing = !(flags & swp::NoSize);
     // A maximized GTK window keeps its maximized geometry: moving it means leaving that state.
     if (maximized && (moving || sizing)) gtk_window_unmaximize(w);
+    // The window manager keeps such a window's frame and work-area limits out of its way only
+    // in its own fullscreen state.
+    if (fullscreen) {
+        gtk_window_fullscreen_on_monitor(w, gtk_window_get_screen(w), covered);
+        return true;
+    }
+    if (wasFullscreen) gtk_window_unfullscreen(w);
     if (sizing) {
         applyLimits(window);  // a fixed-size window's limits follow its new size
         gtk_window_resize(w, std::max(1, width), std::max(1, height));
     }
     if (moving) gtk_window_move(w, x, y);
     return true;
+}
+
+int GtkWindowSystem::monitorCovered(const Rect& rect) {
+    const std::vector<Rect> monitors = monitorRects();
+    for (std::size_t i = 0; i < monitors.size(); ++i) {
+        const Rect& m = monitors[i];
+        if (m.left == rect.left && m.top == rect.top && m.right == rect.right &&
+            m.bottom == rect.bottom) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool GtkWindowSystem::leaveFullscreen(WindowHandle window) {
+    std::lock_guard guard(mutex_);
+    Record* r = find(window);
+    return r && std::exchange(r->fullscreen, false);
 }
 
 bool GtkWindowSystem::getClientRect(WindowHandle window, Rect& rect) {
@@ -576,6 +609,7 @@ bool GtkWindowSystem::setWindowPlacement(WindowHandle window, const yerlesim& pl
         r->visible = true;
     }
     GtkWindow* w = GTK_WINDOW(widget);
+    if (leaveFullscreen(window)) gtk_window_unfullscreen(w);
     gtk_window_deiconify(w);
     gtk_window_unmaximize(w);
     gtk_window_resize(w, std::max(1, normal.right - normal.left),

@@ -99,6 +99,9 @@ private:
         Rect normalBefore;  // the normal rect before the latest configure
         bool configuredSinceState = false;
         int state = sw::ShowNormal;
+        // Asked of the window manager for a window without a caption placed over its whole
+        // monitor, as Windows treats such a window.
+        bool fullscreen = false;
         bool visible = false;
         bool alive = true;
         ThreadId thread = 0;  // the thread that made the window
@@ -119,6 +122,10 @@ private:
     // Asks the window procedure for the size limits and gives them to GTK when they changed.
     void applyLimits(WindowHandle window);
     void applyLimitsOfAll();
+    // The index of the monitor whose rectangle `rect` is exactly, or -1.
+    static int monitorCovered(const Rect& rect);
+    // Whether the window was fullscreen; it is no longer from here on.
+    bool leaveFullscreen(WindowHandle window);
     void applyIcons(WindowHandle window);
 
     const std::string iconName_;

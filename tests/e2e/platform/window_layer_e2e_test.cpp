@@ -1,14 +1,16 @@
 // The GTK window layer under a real window manager: placement records survive maximizing and
-// restoring, sizes and limits reach the window, the executable's icon is the picture it was named,
-// monitors answer for on- and off-screen rectangles.
-#include <gtk/gtk.h>
+// restoring, a window without a caption placed over its monitor covers it and comes back, sizes and
+// limits reach the window, the executable's icon is the picture it was named, monitors answer for
+// on- and off-screen rectangles.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <chrono>
 #include <functional>
 #include <thread>
 
 #include "platform/browser.h"
+#include "platform/gtk/window_system_gtk.h"
 #include "platform/window_system.h"
 #include "webview/webview.h"
 
@@ -17,9 +19,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Lets GTK and the window manager work until the condition holds (or 5 s have passed).
+// Lets GTK and the window manager work until the condition holds (or 30 s have passed: a loaded
+// machine's window manager may take seconds).
 bool settle(const std::function<bool()>& condition) {
-    const auto end = std::chrono::steady_clock::now() + 5s;
+    const auto end = std::chrono::steady_clock::now() + 30s;
     while (std::chrono::steady_clock::now() < end) {
         while (g_main_context_iteration(nullptr, FALSE)) {
         }
@@ -81,16 +84,51 @@ TEST_F(WindowLayerE2E, PlacementSurvivesMaximizeAndRestore) {
     EXPECT_TRUE(settle([&] { return placedAt(sw::Maximize, normal); }))
         << placement().ShowCmd << " " << placement().L << "," << placement().T << ","
         << placement().R << "," << placement().B;
-    Rect client;
-    ASSERT_TRUE(windows->getClientRect(window, client));
-    EXPECT_GT(client.right, 1000);  // it covers the 1280 x 800 screen
+    Rect client;  // it covers the 1280 x 800 screen, maybe a moment after the state changed
+    EXPECT_TRUE(settle([&] {
+        return windows->getClientRect(window, client) && client.right > 1000;
+    })) << client.right;
 
     windows->showWindow(window, sw::Restore);
     EXPECT_TRUE(settle([&] { return placedAt(sw::ShowNormal, normal); }));
 
     p.ShowCmd = sw::Maximize;
     ASSERT_TRUE(windows->setWindowPlacement(window, p));
-    EXPECT_TRUE(settle([&] { return placedAt(sw::Maximize, normal); }));
+    EXPECT_TRUE(settle([&] { return placedAt(sw::Maximize, normal); }))
+        << placement().ShowCmd << " " << placement().L << "," << placement().T << ","
+        << placement().R << "," << placement().B;
+}
+
+// How a kiosk leaves a maximized window for the whole screen and comes back to its frame.
+TEST_F(WindowLayerE2E, CaptionlessWindowOverItsMonitorCoversItAndComesBack) {
+    const Rect normal{100, 80, 900, 680};
+    yerlesim p;
+    p.ShowCmd = sw::Maximize;
+    p.L = normal.left;
+    p.T = normal.top;
+    p.R = normal.right;
+    p.B = normal.bottom;
+    ASSERT_TRUE(windows->setWindowPlacement(window, p));
+    ASSERT_TRUE(settle([&] { return placedAt(sw::Maximize, normal); }));
+
+    const std::intptr_t framed = windows->getWindowStyle(window);
+    ASSERT_EQ(framed & ws::Caption, ws::Caption);
+    windows->setWindowStyle(window, framed & ~ws::Caption);
+    windows->setWindowPos(window, kNoWindow, 0, 0, 1280, 800, swp::NoZOrder | swp::FrameChanged);
+    GtkWindow* gtk = dynamic_cast<gtk::GtkWindowSystem&>(*windows).gtkWindow(window);
+    ASSERT_NE(gtk, nullptr);
+    const auto covers = [&] {  // the frame as the window manager placed it
+        GdkRectangle frame{};
+        gdk_window_get_frame_extents(gtk_widget_get_window(GTK_WIDGET(gtk)), &frame);
+        return frame.x == 0 && frame.y == 0 && frame.width == 1280 && frame.height == 800;
+    };
+    EXPECT_TRUE(settle(covers));
+
+    windows->setWindowStyle(window, framed);
+    p.ShowCmd = sw::ShowNormal;
+    ASSERT_TRUE(windows->setWindowPlacement(window, p));
+    EXPECT_TRUE(settle([&] { return placedAt(sw::ShowNormal, normal) && !covers(); }));
+    EXPECT_TRUE(gtk_window_get_decorated(gtk));
 }
 
 TEST_F(WindowLayerE2E, SizesAndLimits) {
@@ -99,7 +137,8 @@ TEST_F(WindowLayerE2E, SizesAndLimits) {
     EXPECT_TRUE(settle([&] {
         return windows->getClientRect(window, client) && client.right == 700 &&
                client.bottom == 500;
-    })) << client.right << "x" << client.bottom;
+    })) << client.right
+        << "x" << client.bottom;
 
     host->SetSize(900, 650, Hint::Min);
     host->Dispatch([this] { host->Terminate(); });
@@ -108,7 +147,8 @@ TEST_F(WindowLayerE2E, SizesAndLimits) {
     EXPECT_TRUE(settle([&] {
         return windows->getClientRect(window, client) && client.right >= 900 &&
                client.bottom >= 650;
-    })) << client.right << "x" << client.bottom;
+    })) << client.right
+        << "x" << client.bottom;
 }
 
 TEST_F(WindowLayerE2E, TheExecutablesIconIsTheNamedEmbeddedPicture) {
