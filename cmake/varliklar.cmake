@@ -1,31 +1,35 @@
-# Embeds every file of pages/ and simge/ into the executable. An assembler file pulls the bytes in
-# with .incbin (works for ELF and PE alike); a generated table maps "pages/x.html" to the bytes.
-file(GLOB_RECURSE varlik_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
-    ${CMAKE_SOURCE_DIR}/pages/* ${CMAKE_SOURCE_DIR}/simge/*)
-list(SORT varlik_files)
+# Embeds the assembled pages (cmake/sayfalar.cmake) and every file of simge/ into the executable.
+# An assembler file pulls the bytes in with .incbin (works for ELF and PE alike); a generated table
+# maps "pages/x.html" to the bytes.
+include(${CMAKE_CURRENT_LIST_DIR}/sayfalar.cmake)
+file(GLOB_RECURSE simge_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/simge/*)
+list(SORT simge_files)
+set(varlik_files ${KORVEL_SAYFA_ADLARI} ${simge_files})
+set(varlik_sources ${KORVEL_SAYFALAR})
+foreach(rel IN LISTS simge_files)
+    list(APPEND varlik_sources ${CMAKE_SOURCE_DIR}/${rel})
+endforeach()
 
 set(varlik_dir ${CMAKE_BINARY_DIR}/generated/varlik)
-set(asm "/* generated from pages/ and simge/ */\n")
+set(asm "/* generated from the assembled pages and simge/ */\n")
 string(APPEND asm "#ifdef _WIN32\n#define VARLIK_SECTION .section .rdata,\"dr\"\n")
 string(APPEND asm "#else\n#define VARLIK_SECTION .section .rodata\n#endif\n")
 set(decls "")
 set(rows "")
 set(index 0)
-set(varlik_paths "")
-foreach(rel IN LISTS varlik_files)
+foreach(rel source IN ZIP_LISTS varlik_files varlik_sources)
     set(sym korvel_varlik_${index})
     string(APPEND asm "VARLIK_SECTION\n.balign 16\n.globl ${sym}_bas\n.globl ${sym}_son\n")
-    string(APPEND asm "${sym}_bas:\n.incbin \"${CMAKE_SOURCE_DIR}/${rel}\"\n${sym}_son:\n.byte 0\n")
+    string(APPEND asm "${sym}_bas:\n.incbin \"${source}\"\n${sym}_son:\n.byte 0\n")
     string(APPEND decls "extern const char ${sym}_bas[];\nextern const char ${sym}_son[];\n")
     string(APPEND rows "    {\"${rel}\", ${sym}_bas, ${sym}_son},\n")
-    list(APPEND varlik_paths ${CMAKE_SOURCE_DIR}/${rel})
     math(EXPR index "${index} + 1")
 endforeach()
 if(NOT CMAKE_SYSTEM_NAME STREQUAL "Windows")
     string(APPEND asm ".section .note.GNU-stack,\"\",@progbits\n")
 endif()
 
-set(table "/* generated from pages/ and simge/ */\n#include \"platform/varlik_tablosu.h\"\n\n")
+set(table "/* generated from the assembled pages and simge/ */\n#include \"platform/varlik_tablosu.h\"\n\n")
 string(APPEND table "extern \"C\" {\n${decls}}\n\nnamespace korvel {\n")
 string(APPEND table "const VarlikKaydi varlikTablosu[] = {\n${rows}    {nullptr, nullptr, nullptr},\n};\n}\n")
 
@@ -36,5 +40,5 @@ function(varlik_yaz path content)
 endfunction()
 varlik_yaz(${varlik_dir}/varliklar.S "${asm}")
 varlik_yaz(${varlik_dir}/varlik_tablosu.cpp "${table}")
-set_source_files_properties(${varlik_dir}/varliklar.S PROPERTIES OBJECT_DEPENDS "${varlik_paths}")
+set_source_files_properties(${varlik_dir}/varliklar.S PROPERTIES OBJECT_DEPENDS "${varlik_sources}")
 set(KORVEL_VARLIK_SOURCES ${varlik_dir}/varliklar.S ${varlik_dir}/varlik_tablosu.cpp)

@@ -35,13 +35,7 @@ void kioskTamEkran(WindowSystem& pencereler, WebView& w, WindowHandle pencere,
 }  // namespace
 
 std::string yerelSayfa(std::string_view anahtar) {
-    std::string sayfa(varlik(anahtar == kKioskAnahtari ? "pages/olvin.html" : "pages/pelta.html"));
-    constexpr std::string_view isaret = "<!--ORTAK-->";
-    if (const auto yer = sayfa.find(isaret); yer != std::string::npos) {
-        sayfa.replace(yer, isaret.size(),
-                      "<script>" + std::string(varlik("pages/ortak.js")) + "</script>");
-    }
-    return sayfa;
+    return std::string(varlik(anahtar == kKioskAnahtari ? "pages/olvin.html" : "pages/pelta.html"));
 }
 
 void yerelIslevleriBagla(WebView& w, System& s) {

@@ -10,8 +10,8 @@
 
 namespace korvel {
 
-// The kiosk page for the key "olvin", the label page for any other key, with the shared library
-// in place of the first "<!--ORTAK-->".
+// The kiosk page for the key "olvin", the label page for any other key (each assembled with the
+// shared library by the build).
 std::string yerelSayfa(std::string_view anahtar);
 
 // Binds kvVeri, kvVeriYaz, kvDisaKaydet, kvSurum and kvKapat, in this order.

@@ -1,5 +1,5 @@
-// The page shell script every window registers: the embedded script with the suite's domain
-// written in.
+// The page shell script every window registers: the embedded script, into which the build has
+// written the suite's domain.
 #pragma once
 
 #include <string>

@@ -5,7 +5,7 @@ import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { openPage } from '../harness/index.mjs';
+import { assemblePage, openPage } from '../harness/index.mjs';
 
 const REPO = fileURLToPath(new URL('../../../', import.meta.url));
 export const SURUM = '1.1.0';
@@ -39,7 +39,7 @@ export function simgeler(katalog, resimsiz = []) {
 }
 
 export function doldur({ katalog = KATALOG, resimsiz = ['mivel'] } = {}) {
-  const sablon = readFileSync(join(REPO, 'pages', 'arayuz.html'), 'utf8');
+  const sablon = assemblePage('arayuz');
   const yerine = { '{{UYGULAMALAR}}': htmlSafeJson(katalog), '{{SIMGELER}}': simgeler(katalog, resimsiz), '{{SURUM}}': SURUM };
   return sablon.replace(/\{\{(UYGULAMALAR|SIMGELER|SURUM)\}\}/g, (yer) => yerine[yer]);
 }

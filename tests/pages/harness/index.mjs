@@ -1,7 +1,7 @@
 // Page test harness.
 //   startBrowser()                 headless Debian Chromium, no network; one per test file, close it in after().
 //   openPage(browser, name, opts)  { page, host, context }: the assembled page served from 127.0.0.1.
-//     name: 'pelta' | 'olvin' | path to an .html file holding the marker
+//     name: 'pelta' | 'olvin' | 'arayuz' | 'baglanti' | path to an .html file (assembled like the pages)
 //     opts: host (default true), store ({name: text}), unreadable ({name: reason}: the host's read of that
 //           document fails with its error text, and a write of it is refused),
 //           viewport ({width, height}, default 1366×860),
@@ -10,9 +10,10 @@
 //           name → fn(...args) or {params: ['string'|'bool', ...], run}), beforeLoad(async page => {}).
 //     host: store (Map name → text, live), unreadable (Map name → reason, live), calls ([{method, params}]),
 //           exports ([{name, content}]), closed, invalidMessages, pageErrors.
-//   assemblePage(name)             the page text with the library inserted at its marker.
+//   assemblePage(name)             the page text as the build assembles it (its pieces inserted).
+//   assemble(path, values?)        any file assembled, with {{KEY}}s of values ({KEY: text}) written in.
 //   loadLibrary(globals?)          the library's KV object evaluated in node (globals act as window).
 
 export { startBrowser } from './browser.mjs';
 export { openPage } from './open-page.mjs';
-export { assemblePage, loadLibrary } from './assemble.mjs';
+export { assemble, assemblePage, loadLibrary } from './assemble.mjs';

@@ -2,9 +2,8 @@
 // shell script with a test domain in place of the host's placeholder. Navigations away from the
 // fixture are recorded and answered with 204, so the document stays where it is.
 
-import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { openPage } from '../harness/index.mjs';
+import { assemble, openPage } from '../harness/index.mjs';
 
 export const ALAN_ADI = 'korvel.test';
 export const fixture = (name) => fileURLToPath(new URL(`./fixtures/${name}`, import.meta.url));
@@ -12,7 +11,7 @@ export const fixture = (name) => fileURLToPath(new URL(`./fixtures/${name}`, imp
 const SHELL = fileURLToPath(new URL('../../../pages/kabuk.js', import.meta.url));
 
 export function shellScript(domain = ALAN_ADI) {
-  return readFileSync(SHELL, 'utf8').replaceAll('{{ALAN_ADI}}', domain);
+  return assemble(SHELL, { ALAN_ADI: domain });
 }
 
 // The window's host functions that the shell calls, with their real parameter lists.

@@ -43,19 +43,22 @@ struct Yerel : ::testing::Test {
     }
 };
 
-TEST_F(Yerel, PageWithTheLibrary) {
-    const std::string kutuphane = "<script>" + std::string(varlik("pages/ortak.js")) + "</script>";
+TEST_F(Yerel, PagesAsTheBuildAssembledThem) {
     const std::string kiosk = yerelSayfa("olvin");
-    EXPECT_EQ(kiosk.find("<!--ORTAK-->"), std::string::npos);
-    EXPECT_NE(kiosk.find(kutuphane), std::string::npos);
+    EXPECT_EQ(kiosk, varlik("pages/olvin.html"));
     EXPECT_NE(kiosk.find("<title>OLVIN"), std::string::npos);
+    EXPECT_NE(kiosk.find("var KV = (function"), std::string::npos);
+    EXPECT_NE(kiosk.find("function sekmeSec("), std::string::npos);  // the administration screen
     for (const char* anahtar : {"pelta", "OLVIN", "olvin ", ""}) {
-        EXPECT_NE(yerelSayfa(anahtar).find("<title>PELTA</title>"), std::string::npos) << anahtar;
+        EXPECT_EQ(yerelSayfa(anahtar), varlik("pages/pelta.html")) << anahtar;
     }
-    std::string pelta(varlik("pages/pelta.html"));
-    const auto yer = pelta.find("<!--ORTAK-->");
-    ASSERT_NE(yer, std::string::npos);
-    EXPECT_EQ(yerelSayfa("pelta"), pelta.replace(yer, 12, kutuphane));
+    const std::string pelta = yerelSayfa("pelta");
+    EXPECT_NE(pelta.find("<title>PELTA</title>"), std::string::npos);
+    EXPECT_NE(pelta.find("var KV = (function"), std::string::npos);
+    EXPECT_NE(pelta.find("const SABLON = {"), std::string::npos);  // the print screen
+    for (const std::string& sayfa : {kiosk, pelta}) {
+        EXPECT_EQ(sayfa.find("<script src="), std::string::npos);
+    }
 }
 
 TEST_F(Yerel, StoreFunctionsAndClosing) {
