@@ -26,9 +26,12 @@ describe('idle slides', () => {
   });
 
   it('show at most eight discounted products, largest ratio first, then start again', async () => {
-    // ratio = (eski - fiyat) / eski; P2 and P7 share 50 % and keep their list order
-    const oranlar = [10, 50, 5, 70, 30, 90, 50, 20, 60, 40];
+    // ratio = (eski - fiyat) / eski; P2 (1,00 → 0,01) and P7 (3,00 → 0,03) share 99 % and keep their
+    // list order, though in binary fractions the ratio of P7 comes out a hair larger
+    const oranlar = [10, 99, 5, 70, 30, 90, 99, 20, 60, 40];
     const urunler = oranlar.map((oran, i) => urun('86900000001' + i, 'P' + (i + 1), 100 - oran, { eski: 100 }));
+    urunler[1] = urun('869000000011', 'P2', 0.01, { eski: 1 });
+    urunler[6] = urun('869000000016', 'P7', 0.03, { eski: 3 });
     urunler.push(urun('8690000000200', 'İndirimsiz', 100, { eski: 90 }));
     const { page } = await kioskAc(browser, { urunler, ayar: { bos: 10, sl: 3, slaytlar: [{ e: 'x', b: '' }] } });
 
@@ -38,9 +41,9 @@ describe('idle slides', () => {
       await page.clock.runFor(3000);
       gorulen.push(await baslik(page));
     }
-    assert.deepEqual(gorulen, ['P6', 'P4', 'P9', 'P2', 'P7', 'P10', 'P5', 'P8', 'P6']);
-    assert.equal(await page.locator('#slaytEtiket').textContent(), '%90 indirim');
-    assert.equal(await page.locator('#slaytSatir').textContent(), '₺100,00\u00a0₺10,00');
+    assert.deepEqual(gorulen, ['P2', 'P7', 'P6', 'P4', 'P9', 'P10', 'P5', 'P8', 'P2']);
+    assert.equal(await page.locator('#slaytEtiket').textContent(), '%99 indirim');
+    assert.equal(await page.locator('#slaytSatir').textContent(), '₺1,00\u00a0₺0,01');
     await page.context().close();
   });
 
