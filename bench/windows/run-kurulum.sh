@@ -9,5 +9,6 @@ work=$(mktemp -d /tmp/korvel-bench-wine.XXXXXX)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 trap 'wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
 timeout 120 wineboot -i >/dev/null 2>&1
-tests/windows/place_powershell.sh "$build/tests/windows/powershell_standin.exe"
+tests/windows/place_standins.sh "$build/tests/windows/powershell_standin.exe" \
+    "$build/tests/windows/argv_record.exe"
 timeout 300 wine "$build/tests/windows/bench_kurulum.exe" | tr -d '\r'

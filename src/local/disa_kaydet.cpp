@@ -58,16 +58,6 @@ bool csvMi(std::string_view ad) {
     return son == ".csv";
 }
 
-// Windows: an Explorer window on the folder with the file selected. Elsewhere the folder opens
-// with the default handler, as the file managers there have no common way to select a file.
-void dosyayiGoster(System& s, const std::string& yol) {
-    if (s.pathStyle() == PathStyle::windows) {
-        (void)s.startProcess("explorer", {"/select,", yol});
-    } else {
-        (void)s.openAddress(parentFolder(s.pathStyle(), yol));
-    }
-}
-
 }  // namespace
 
 std::string disaAktarmaKlasoru(const System& s) {
@@ -94,7 +84,7 @@ std::string disaKaydet(System& s, std::string_view ad, std::string_view icerik) 
     baytlar += icerik;
     const std::string yol = yolBirlestir(s, {klasor, dosyaAdi});
     if (!tekAdimdaYaz(s, yol, baytlar)) return "";
-    dosyayiGoster(s, yol);
+    (void)s.showFile(yol);  // best effort
     return yol;
 }
 

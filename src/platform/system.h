@@ -87,6 +87,9 @@ public:
     virtual void trustLauncher(std::string_view path) = 0;
     // Opens an address with the user's default handler (browser, mail, file manager).
     virtual Result<void> openAddress(std::string_view address) = 0;
+    // Shows a file in the file manager: on Windows an Explorer window on its folder with the file
+    // selected; elsewhere its folder opens with the default handler. Best effort.
+    virtual Result<void> showFile(std::string_view path) = 0;
     // The process's taskbar identity, so that its windows group under it.
     virtual void setTaskbarIdentity(std::string_view identity) = 0;
 

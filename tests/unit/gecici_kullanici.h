@@ -114,6 +114,10 @@ public:
         baslatilanlar.push_back("open|" + std::string(address));
         return {};
     }
+    Result<void> showFile(std::string_view path) override {
+        baslatilanlar.push_back("showFile|" + std::string(path));
+        return {};
+    }
     void setTaskbarIdentity(std::string_view) override {}
     void message(std::string_view, std::string_view) override {}
     bool question(std::string_view, std::string_view) override { return false; }

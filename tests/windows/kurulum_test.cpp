@@ -63,7 +63,7 @@ protected:
         SetEnvironmentVariableW(name, value.wstring().c_str());
     }
 
-    // place_powershell.sh has put the stand-in where Windows keeps PowerShell.
+    // place_standins.sh has put the stand-in where Windows keeps PowerShell.
     void expectPowerShellStandIn() {
         const fs::path placed =
             fs::path(sys.systemFolder()) / "WindowsPowerShell" / "v1.0" / "powershell.exe";

@@ -62,6 +62,7 @@ public:
     std::string systemFolder() const override { return real_->systemFolder(); }
     void trustLauncher(std::string_view p) override { real_->trustLauncher(p); }
     Result<void> openAddress(std::string_view a) override { return real_->openAddress(a); }
+    Result<void> showFile(std::string_view p) override { return real_->showFile(p); }
     void setTaskbarIdentity(std::string_view i) override { real_->setTaskbarIdentity(i); }
     void message(std::string_view caption, std::string_view text) override {
         kutular.push_back(std::string(caption) + "|" + std::string(text));

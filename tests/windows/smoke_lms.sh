@@ -10,13 +10,17 @@ caption='KORVEL Masaüstü'
 work=$(mktemp -d /tmp/korvel-smoke.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
-# A copy of the program beside a stand-in for "rundll32" that records what it is asked to
-# open: a program named without a folder is looked for first in the program's own folder.
+# The stand-in for "rundll32" in the prefix's system folder (place_standins.sh) records what it is
+# asked to open and where it was started from. Copies of it planted beside a copy of the program
+# and in the current folder, where Windows looks first for a program named alone, must not run.
 cp "$exe" "$work/korvel-lms.exe"
 cp "$record" "$work/rundll32.exe"
+mkdir "$work/current"
+cp "$record" "$work/current/rundll32.exe"
 export KORVEL_ARGV_RECORD=$(winepath -w "$work/opened" 2>/dev/null)
+export KORVEL_ARGV_WHERE=$(winepath -w "$work/where" 2>/dev/null)
 
-timeout 90 wine "$work/korvel-lms.exe" >"$work/program.log" 2>&1 &
+(cd "$work/current" && exec timeout 90 wine "$work/korvel-lms.exe") >"$work/program.log" 2>&1 &
 program=$!
 
 timeout 40 wine "$box_text" "$caption" "$(winepath -w "$work/text" 2>/dev/null)" >/dev/null 2>&1 \
@@ -38,7 +42,13 @@ wait $program
 status=$?
 [ "$status" -eq 0 ] || { echo "smoke: program ended with status $status"; cat "$work/program.log"; exit 1; }
 
-for _ in $(seq 50); do [ -s "$work/opened" ] && break; sleep 0.1; done
+# the recorder ends its line last: a line end means both records are whole
+for _ in $(seq 50); do [ -s "$work/where" ] && [ -z "$(tail -c1 "$work/where")" ] && break; sleep 0.1; done
+where=$(tr -d '\r\n' <"$work/where" 2>/dev/null)
+if [ "${where,,}" != 'c:\windows\system32\rundll32.exe' ]; then
+    echo "smoke: the download page was handed to a rundll32 other than the system's: '$where'"
+    exit 1
+fi
 opened=$(tr '\0' '\n' <"$work/opened" 2>/dev/null)
 if [ "$opened" != $'url.dll,FileProtocolHandler\n'"$address" ]; then
     echo "smoke: the download page $address was not asked to open; rundll32 got:"; printf '%s\n' "$opened"

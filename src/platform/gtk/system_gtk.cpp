@@ -294,6 +294,10 @@ public:
         return {};
     }
 
+    Result<void> showFile(std::string_view path) override {
+        return openAddress(parentFolder(PathStyle::posix, path));
+    }
+
     void setTaskbarIdentity(std::string_view identity) override {
         // WM_CLASS of every later window: name and class both carry the identity, as the
         // StartupWMClass of the desktop entries does.

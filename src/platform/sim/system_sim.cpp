@@ -198,6 +198,12 @@ Result<void> SimSystem::openAddress(std::string_view address) {
     return {};
 }
 
+Result<void> SimSystem::showFile(std::string_view path) {
+    record("showFile", {std::string(path)});
+    if (fails("showFile")) return simFailure("showFile", path);
+    return {};
+}
+
 void SimSystem::setTaskbarIdentity(std::string_view identity) {
     record("setTaskbarIdentity", {std::string(identity)});
 }

@@ -79,6 +79,7 @@ public:
     std::string systemFolder() const override { return systemFolderPath; }
     void trustLauncher(std::string_view path) override;
     Result<void> openAddress(std::string_view address) override;
+    Result<void> showFile(std::string_view path) override;
     void setTaskbarIdentity(std::string_view identity) override;
     void message(std::string_view caption, std::string_view text) override;
     bool question(std::string_view caption, std::string_view text) override;

@@ -23,6 +23,15 @@ Error winError(std::string_view what, std::string_view path, DWORD code = GetLas
     return fail(std::string(what) + " " + std::string(path) + ": " + win32::systemMessage(code));
 }
 
+// The Windows folder shared by every user (the system's, not a per-session one); empty when
+// it cannot be found.
+std::string windowsFolder() {
+    wchar_t folder[MAX_PATH];
+    UINT n = GetSystemWindowsDirectoryW(folder, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return {};
+    return utf8(std::wstring_view(folder, n));
+}
+
 constexpr win32::StartOptions hiddenAndWaited{true, true};
 constexpr win32::StartOptions hiddenAndDetached{true, false};
 
@@ -244,8 +253,20 @@ public:
 
     void trustLauncher(std::string_view) override {}  // Windows asks nothing of shortcuts
 
+    // Both helpers by full path: a program named alone would be looked for first beside this
+    // executable and in the current folder.
     Result<void> openAddress(std::string_view address) override {
-        return startProcess("rundll32", {"url.dll,FileProtocolHandler", std::string(address)});
+        const std::string system = systemFolder();
+        if (system.empty()) return fail("open: the system folder is unknown");
+        return startProcess(joinPath(PathStyle::windows, {system, "rundll32.exe"}),
+                            {"url.dll,FileProtocolHandler", std::string(address)});
+    }
+
+    Result<void> showFile(std::string_view path) override {
+        const std::string windows = windowsFolder();
+        if (windows.empty()) return fail("show: the Windows folder is unknown");
+        return startProcess(joinPath(PathStyle::windows, {windows, "explorer.exe"}),
+                            {"/select,", std::string(path)});
     }
 
     void setTaskbarIdentity(std::string_view identity) override {
@@ -271,6 +292,10 @@ public:
 }  // namespace
 
 std::unique_ptr<System> makeSystem(int, char**) {
+    // Libraries load from the system folder only, before anything loads one: the ordinary search
+    // looks first beside the executable (a Downloads folder, say) and in the current folder.
+    // A library named by its full path, as the runtime's loader names the runtime, still loads.
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     // The initial thread is the UI thread: a single-threaded COM apartment before anything else.
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     return std::make_unique<Win32System>();

@@ -62,13 +62,10 @@ TEST(DisaKaydet, CsvGetsAByteOrderMarkAndTheFolderIsShown) {
     EXPECT_EQ(disaAktarmaKlasoru(s), klasor);
     const std::string yol = disaKaydet(s, "  ../x/Urunler.CSV ", "Barkod;Ad\n1;Çay");
     ASSERT_EQ(yol, yolBirlestir(s, {klasor, "Urunler.CSV"}));
-    EXPECT_EQ(s.readFile(yol).value_or("?"), "\xEF\xBB\xBF" "Barkod;Ad\n1;Çay");
-    ASSERT_EQ(s.baslatilanlar.size(), 1u);
-    if (s.pathStyle() == PathStyle::windows) {
-        EXPECT_EQ(s.baslatilanlar[0], "explorer|/select,|" + yol);
-    } else {
-        EXPECT_EQ(s.baslatilanlar[0], "open|" + klasor);
-    }
+    EXPECT_EQ(s.readFile(yol).value_or("?"),
+              "\xEF\xBB\xBF"
+              "Barkod;Ad\n1;Çay");
+    EXPECT_EQ(s.baslatilanlar, std::vector<std::string>{"showFile|" + yol});
 
     const std::string metin = disaKaydet(s, "notlar.txt", "\xEF\xBB\xBFzaten");
     EXPECT_EQ(s.readFile(metin).value_or("?"), "\xEF\xBB\xBFzaten");
@@ -82,18 +79,17 @@ TEST(DisaKaydet, NothingWrittenGivesEmpty) {
     sim.folders[UserFolder::home] = "C:\\Users\\u";
     sim.failing.insert("writeFile");
     EXPECT_EQ(disaKaydet(sim, "a.csv", "x"), "");
-    EXPECT_TRUE(sim.callsOf("startProcess").empty());
+    EXPECT_TRUE(sim.callsOf("showFile").empty());
     EXPECT_TRUE(s.baslatilanlar.empty());
 }
 
-TEST(DisaKaydet, WindowsRevealSelectsTheFile) {
+TEST(DisaKaydet, AFileManagerThatDoesNotStartChangesNothing) {
     SimSystem s(PathStyle::windows);
     s.folders[UserFolder::home] = "C:\\Users\\u";
-    s.failing.insert("startProcess");  // a file manager that does not start changes nothing
+    s.failing.insert("showFile");
     EXPECT_EQ(disaKaydet(s, "a.txt", "x"), "C:\\Users\\u\\Documents\\KORVEL\\a.txt");
-    EXPECT_EQ(s.callsOf("startProcess").at(0).args,
-              (std::vector<std::string>{"explorer", "/select,",
-                                        "C:\\Users\\u\\Documents\\KORVEL\\a.txt"}));
+    EXPECT_EQ(s.callsOf("showFile").at(0).args,
+              std::vector<std::string>{"C:\\Users\\u\\Documents\\KORVEL\\a.txt"});
 }
 
 }  // namespace
