@@ -170,6 +170,7 @@ WindowHandle Win32WindowSystem::createWindow(std::string_view className, std::st
 }
 
 bool Win32WindowSystem::destroyWindow(WindowHandle window) {
+    network_.forget(window);
     return DestroyWindow(native(window));
 }
 
@@ -298,8 +299,8 @@ bool Win32WindowSystem::killTimer(WindowHandle window, std::uintptr_t id) {
     return KillTimer(native(window), id) != FALSE;
 }
 
-bool Win32WindowSystem::notifyNetworkAvailable(WindowHandle, std::uint32_t) {
-    return false;
+bool Win32WindowSystem::notifyNetworkAvailable(WindowHandle window, std::uint32_t message) {
+    return IsWindow(native(window)) && network_.watch(window, message);
 }
 
 }  // namespace korvel::win32

@@ -1,7 +1,9 @@
 // The window layer on user32: every operation passes straight to the Windows call of the
-// same name. Handles are the platform's own, carried in the layer's handle types.
+// same name, but for the network report (network_report.h). Handles are the platform's own,
+// carried in the layer's handle types.
 #pragma once
 
+#include "platform/win32/network_report.h"
 #include "platform/window_system.h"
 
 namespace korvel::win32 {
@@ -54,8 +56,10 @@ public:
 
     bool setTimer(WindowHandle window, std::uintptr_t id, std::uint32_t milliseconds) override;
     bool killTimer(WindowHandle window, std::uintptr_t id) override;
-    // No report: the windows rely on their timers alone.
     bool notifyNetworkAvailable(WindowHandle window, std::uint32_t message) override;
+
+private:
+    NetworkReport network_;
 };
 
 }  // namespace korvel::win32
