@@ -67,8 +67,10 @@ TEST(SayfaBirlestir, RefusesWhatWouldBreakThePage) {
         {"<link rel=\"stylesheet\" href=\"kapanis.css\">", "kapanis.css içinde </style var"},
         {"<script src=\"bos.js\" defer></script>",
          "birleştirilemeyen etiket: <script src=\"bos.js\" defer></script>"},
-        {"<script type=\"module\">\nx\n</script>", "birleştirilemeyen etiket: <script type=\"module\">"},
-        {"<link rel=\"icon\" href=\"a.png\">", "birleştirilemeyen etiket: <link rel=\"icon\" href=\"a.png\">"},
+        {"<script type=\"module\">\nx\n</script>",
+         "birleştirilemeyen etiket: <script type=\"module\">"},
+        {"<link rel=\"icon\" href=\"a.png\">",
+         "birleştirilemeyen etiket: <link rel=\"icon\" href=\"a.png\">"},
         {"<script src=\"bos.js", "birleştirilemeyen etiket: <script src=\"bos.js"},
     };
     for (const Satir& s : satirlar) {
