@@ -78,6 +78,7 @@ struct BrowserOptions {
     PermissionTable permissions;
     NewWindowCallback newWindowCallback;
     LoadEndCallback loadEndCallback;
+    bool CpuRendering = false;  // see HostOptions
 };
 
 // The control's settings object. A failed call gives the failure's system message text.

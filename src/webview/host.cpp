@@ -42,7 +42,8 @@ std::unique_ptr<WebView> NewWithOptions(WindowSystem& windows, BrowserRuntime& r
         [self](std::string_view address, std::string_view page) {
             return self->newWindow(address, page);
         },
-        [self](const LoadEnd& end) { return self->loadEnded(end); }});
+        [self](const LoadEnd& end) { return self->loadEnded(end); },
+        options.CpuRendering});
     if (!host->CreateWithOptions(options)) return nullptr;
     applyControlSettings(*host->browser, runtime, options.Debug, options.ContextMenus,
                          options.AppMode);

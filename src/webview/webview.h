@@ -47,6 +47,10 @@ struct HostOptions {
     // Called with the window after it has moved to a monitor of another scale and taken the size
     // the system suggested for it.
     std::function<void(WindowHandle)> ScaleChanged;
+    // The page is drawn on the CPU, without the engine's GPU compositor and the memory of its
+    // buffers. WebKitGTK only: WebView2 takes such a switch for its whole runtime, not for one
+    // control.
+    bool CpuRendering = false;
 };
 
 // Third argument of SetSize.

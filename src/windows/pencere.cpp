@@ -61,9 +61,12 @@ void pencere(PencereOrtami o, const std::string& anahtar, const std::string& adr
              const std::string& baslik, int genislik, int yukseklik, bool buyutulmus,
              const AcilisKancasi& kanca, const ArkaPlanGorevi& arkaPlan) {
     ortamiHazirla(o.sistem);
-    std::unique_ptr<WebView> w = NewWithOptions(
-        o.pencereler, o.tarayici,
-        pencereSecenekleri(o, anahtar, baslik, genislik, yukseklik, buyutulmus));
+    HostOptions secenekler =
+        pencereSecenekleri(o, anahtar, baslik, genislik, yukseklik, buyutulmus);
+    // A page compiled into the program (the launcher, the local programs) is one document of
+    // forms and tables, which drawn on the CPU needs about a third less memory.
+    secenekler.CpuRendering = adres.empty();
+    std::unique_ptr<WebView> w = NewWithOptions(o.pencereler, o.tarayici, std::move(secenekler));
     if (!w) {
         mesaj(o.sistem, "KORVEL",
               "Program penceresi açılamadı. Microsoft Edge WebView2 çalışma zamanı gerekli:\n" +

@@ -237,6 +237,10 @@ bool WebKitBrowser::Embed(WindowHandle window) {
     view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
                                          "user-content-manager", content_, nullptr));
     webkit_web_view_set_background_color(view_, &kBackground);
+    if (options_.CpuRendering) {
+        webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view_),
+                                                         WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    }
     g_signal_connect(view_, "permission-request", G_CALLBACK(onPermissionRequested), this);
     g_signal_connect(view_, "context-menu", G_CALLBACK(onContextMenu), this);
     g_signal_connect(view_, "create", G_CALLBACK(onCreate), this);
