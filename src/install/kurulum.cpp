@@ -82,7 +82,7 @@ Result<std::string> kur(System& s, const std::vector<std::string>& anahtarlar) {
     (void)s.createFolders(y.baslat);
 
     if (Result<void> yapildi = kisayollariYap(s, kisayollar(s, y, anahtarlar)); !yapildi) {
-        return fail("kısayollar oluşturulamadı: " + yapildi.error().message);
+        return fail(yapildi.error().kind, "kısayollar oluşturulamadı: " + yapildi.error().message);
     }
     (void)kaydiYaz(s, {suitKaydi,
                        {{"DisplayName", suitAdi},

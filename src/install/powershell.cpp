@@ -21,14 +21,16 @@ std::size_t tirnakUzunlugu(std::string_view metin, std::size_t i) {
 
 Result<void> ps(System& s, const std::string& komut) {
     const std::string klasor = s.systemFolder();
-    if (!isAbsolute(s.pathStyle(), klasor)) return fail("powershell: the system folder is unknown");
+    if (!isAbsolute(s.pathStyle(), klasor)) {
+        return fail(ErrorKind::unavailable, "powershell: the system folder is unknown");
+    }
     const std::string program =
         joinPath(s.pathStyle(), {klasor, "WindowsPowerShell", "v1.0", "powershell.exe"});
     Result<unsigned long> durum = s.runHidden(
         program,
         {"-NoProfile", "-NonInteractive", "-ExecutionPolicy", "Bypass", "-Command", komut});
     if (!durum) return durum.error();
-    if (*durum != 0) return fail("exit status " + std::to_string(*durum));
+    if (*durum != 0) return fail(ErrorKind::io, "exit status " + std::to_string(*durum));
     return {};
 }
 

@@ -73,9 +73,9 @@ std::string disaAktarmaAdi(std::string_view ad) {
     return son;
 }
 
-std::string disaKaydet(System& s, std::string_view ad, std::string_view icerik) {
+Result<std::string> disaKaydet(System& s, std::string_view ad, std::string_view icerik) {
     const std::string dosyaAdi = disaAktarmaAdi(ad);
-    if (dosyaAdi.empty()) return "";
+    if (dosyaAdi.empty()) return fail(ErrorKind::invalid, "geçersiz dosya adı");
     const std::string klasor = disaAktarmaKlasoru(s);
     (void)s.createFolders(klasor);
 
@@ -83,7 +83,7 @@ std::string disaKaydet(System& s, std::string_view ad, std::string_view icerik) 
     if (csvMi(dosyaAdi)) baytlar = kBom;
     baytlar += icerik;
     const std::string yol = yolBirlestir(s, {klasor, dosyaAdi});
-    if (!tekAdimdaYaz(s, yol, baytlar)) return "";
+    if (Result<void> yazildi = tekAdimdaYaz(s, yol, baytlar); !yazildi) return yazildi.error();
     (void)s.showFile(yol);  // best effort
     return yol;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/result.h"
 #include "platform/system.h"
 
 namespace korvel {
@@ -20,7 +21,8 @@ std::string disaAktarmaAdi(std::string_view ad);
 
 // Writes the content (".csv" files with a UTF-8 byte-order mark before it) into the export folder,
 // replacing a file of that name in one step, and shows the file. The full path of the written
-// file, or "" when nothing was written.
-std::string disaKaydet(System& s, std::string_view ad, std::string_view icerik);
+// file. Errors: invalid when the name gives no file name (see disaAktarmaAdi), io when the file
+// could not be written.
+Result<std::string> disaKaydet(System& s, std::string_view ad, std::string_view icerik);
 
 }  // namespace korvel

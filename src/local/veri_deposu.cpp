@@ -1,8 +1,5 @@
 #include "local/veri_deposu.h"
 
-#include <optional>
-#include <utility>
-
 #include "domain/klasorler.h"
 #include "local/tek_adimda_yaz.h"
 
@@ -18,7 +15,7 @@ bool gecerliBelgeAdi(std::string_view ad) {
 }
 
 Result<std::string> veriYolu(const System& s, std::string_view ad) {
-    if (!gecerliBelgeAdi(ad)) return fail("geçersiz ad");
+    if (!gecerliBelgeAdi(ad)) return fail(ErrorKind::invalid, "geçersiz ad");
     return yolBirlestir(s, {veriKlasoru(s), std::string(ad) + ".json"});
 }
 
@@ -31,40 +28,41 @@ std::string_view neden(const Error& e) {
     return ayrac == std::string_view::npos ? metin : metin.substr(ayrac + 2);
 }
 
-// The current document of a path: its text, none when there is no such file, or why it could not
-// be read.
-Result<std::optional<std::string>> belgeOku(const System& s, const std::string& yol) {
-    if (s.pathKind(yol) == PathKind::missing) return std::optional<std::string>();
+// The current document of a path: its text, notFound when there is no such file, or io saying
+// why it could not be read.
+Result<std::string> belgeOku(const System& s, const std::string& yol) {
     Result<std::string> metin = s.pathKind(yol) == PathKind::folder
-                                    ? Result<std::string>(fail("is a folder"))
+                                    ? Result<std::string>(fail(ErrorKind::io, "is a folder"))
                                     : s.readFile(yol);
-    if (metin) return std::optional<std::string>(std::move(*metin));
+    if (metin) return metin;
     // It may have gone between the two looks: then there is simply none.
-    if (s.pathKind(yol) == PathKind::missing) return std::optional<std::string>();
-    return fail("Belge okunamadı: " + yol + " (" + std::string(neden(metin.error())) + ")");
+    if (metin.error().kind == ErrorKind::notFound || s.pathKind(yol) == PathKind::missing) {
+        return fail(ErrorKind::notFound, "Belge yok: " + yol);
+    }
+    return fail(ErrorKind::io,
+                "Belge okunamadı: " + yol + " (" + std::string(neden(metin.error())) + ")");
 }
 
 }  // namespace
 
 Result<std::string> veriOku(const System& s, std::string_view ad) {
     Result<std::string> yol = veriYolu(s, ad);
-    if (!yol) return std::string();
-    Result<std::optional<std::string>> belge = belgeOku(s, *yol);
-    if (!belge) return belge.error();
-    return belge->value_or("");
+    if (!yol) return yol.error();
+    return belgeOku(s, *yol);
 }
 
-bool veriYaz(System& s, std::string_view ad, std::string_view metin) {
+Result<void> veriYaz(System& s, std::string_view ad, std::string_view metin) {
     Result<std::string> yol = veriYolu(s, ad);
-    if (!yol || metin.size() > enBuyukBelge) return false;
+    if (!yol) return yol.error();
+    if (metin.size() > enBuyukBelge) return fail(ErrorKind::invalid, "Belge 40 MiB'tan büyük");
     const std::string& belge = *yol;
-    Result<std::optional<std::string>> onceki = belgeOku(s, belge);
-    if (!onceki) return false;
+    Result<std::string> onceki = belgeOku(s, belge);
+    if (!onceki && onceki.error().kind != ErrorKind::notFound) return onceki.error();
 
     (void)s.createFolders(veriKlasoru(s));
     // The backup is the document as it was just read, so that it too is always a whole one.
-    if (*onceki) (void)tekAdimdaYaz(s, belge + ".bak", **onceki);
-    return tekAdimdaYaz(s, belge, metin).ok();
+    if (onceki) (void)tekAdimdaYaz(s, belge + ".bak", *onceki);
+    return tekAdimdaYaz(s, belge, metin);
 }
 
 }  // namespace korvel

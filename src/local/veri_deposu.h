@@ -17,19 +17,21 @@ constexpr std::size_t enBuyukBelge = 41943040;
 // 1 to 40 characters, each "a"-"z", "0"-"9" or "-".
 bool gecerliBelgeAdi(std::string_view ad);
 
-// The data folder joined with ad + ".json"; the error "geçersiz ad" for a name that is not valid.
+// The data folder joined with ad + ".json"; the invalid error "geçersiz ad" for a name that is not
+// valid.
 Result<std::string> veriYolu(const System& s, std::string_view ad);
 
-// The document's text; "" when there is no such document or the name is not valid. A document
-// that exists but cannot be read is an error naming the file and the reason, so that a page never
-// mistakes it for an empty one and saves over it.
+// The document's text. Errors: invalid for a name that is not valid, notFound when there is no
+// such document, io naming the file and the reason when it exists but cannot be read (so that a
+// page never mistakes it for an empty one and saves over it).
 Result<std::string> veriOku(const System& s, std::string_view ad);
 
 // Stores the text as the name's document: the document as it was is kept as ".bak", then the new
 // text replaces it in one step (see tek_adimda_yaz.h), so that readers and other writers in any
-// process only ever see whole documents. True only when the new document is in place; on any
-// failure the previous document stays where it was. A document that exists but cannot be read is
-// never replaced (nor copied over the backup): the write is refused.
-bool veriYaz(System& s, std::string_view ad, std::string_view metin);
+// process only ever see whole documents. On any failure the previous document stays where it was.
+// Errors: invalid for a name that is not valid or a text over the limit; io when the new document
+// could not be put in place, or when the document there cannot be read: it is then never replaced
+// (nor copied over the backup).
+Result<void> veriYaz(System& s, std::string_view ad, std::string_view metin);
 
 }  // namespace korvel

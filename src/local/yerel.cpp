@@ -39,11 +39,18 @@ std::string yerelSayfa(std::string_view anahtar) {
 }
 
 void yerelIslevleriBagla(WebView& w, System& s) {
-    (void)w.Bind("kvVeri", [&s](std::string ad) { return veriOku(s, ad); });
+    // A page starts from an empty document when there is none (or its name is not one of the
+    // store's); only a document that is there and cannot be read is an error it must not save
+    // over.
+    (void)w.Bind("kvVeri", [&s](std::string ad) -> Result<std::string> {
+        Result<std::string> belge = veriOku(s, ad);
+        if (!belge && belge.error().kind != ErrorKind::io) return std::string();
+        return belge;
+    });
     (void)w.Bind("kvVeriYaz",
-                 [&s](std::string ad, std::string metin) { return veriYaz(s, ad, metin); });
+                 [&s](std::string ad, std::string metin) { return veriYaz(s, ad, metin).ok(); });
     (void)w.Bind("kvDisaKaydet", [&s](std::string ad, std::string icerik) {
-        return disaKaydet(s, ad, icerik);
+        return disaKaydet(s, ad, icerik).value_or("");
     });
     (void)w.Bind("kvSurum", [] { return std::string(surum); });
     (void)w.Bind("kvKapat", [&w] { w.Dispatch([&w] { w.Terminate(); }); });

@@ -99,9 +99,9 @@ public:
     virtual ~Browser() = default;
 
     // Creates the control in the window and waits (pumping the thread's messages) until it is
-    // ready. After success every later document has `window.external.invoke(text)`, which posts
-    // the text to the message callback.
-    virtual bool Embed(WindowHandle window) = 0;
+    // ready or has failed. After success every later document has `window.external.invoke(text)`,
+    // which posts the text to the message callback.
+    virtual Result<void> Embed(WindowHandle window) = 0;
     virtual void Eval(std::string_view script) = 0;
     // Moves the keyboard focus into the control; before the control is ready, remembers the
     // request and gives the focus when it becomes ready.

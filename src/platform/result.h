@@ -8,8 +8,17 @@
 
 namespace korvel {
 
+// What kind of failure an error is, so that a caller can act on it without reading its text.
+enum class ErrorKind {
+    notFound,     // what was asked for does not exist
+    invalid,      // the request itself was refused: a name, an argument or a content not allowed
+    io,           // reading, writing or starting something failed
+    unavailable,  // a service or component the work needs is missing or not ready
+};
+
 // The text of an error is meant for the user: callers may show it as it is.
 struct Error {
+    ErrorKind kind;
     std::string message;
 };
 
@@ -50,8 +59,8 @@ private:
     std::optional<Error> error_;
 };
 
-inline Error fail(std::string message) {
-    return Error{std::move(message)};
+inline Error fail(ErrorKind kind, std::string message) {
+    return Error{kind, std::move(message)};
 }
 
 }  // namespace korvel

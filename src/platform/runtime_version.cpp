@@ -9,8 +9,9 @@ Result<std::string> GetInstalledVersion(BrowserRuntime& runtime) {
     if (!answer) return answer.error();
     if (answer->status == 0) return answer->text;
     if ((answer->status & 0xFFFFu) == 2) return std::string();
-    return fail("GetAvailableCoreWebView2BrowserVersionString returned HRESULT 0x" +
-                hexUpper(answer->status));
+    return fail(ErrorKind::unavailable,
+                "GetAvailableCoreWebView2BrowserVersionString returned HRESULT 0x" +
+                    hexUpper(answer->status));
 }
 
 bool majorVersionAbove99(std::string_view version) {

@@ -211,11 +211,13 @@ Result<BoundFunction> makeBoundFunction(F&& function) {
     using D = std::decay_t<F>;
     using Traits = binding_detail::FunctionTraits<D>;
     if constexpr (!Traits::isFunction) {
-        return fail("only functions can be bound");
+        return fail(ErrorKind::invalid, "only functions can be bound");
     } else {
-        if (binding_detail::isEmpty(function)) return fail("only functions can be bound");
+        if (binding_detail::isEmpty(function)) {
+            return fail(ErrorKind::invalid, "only functions can be bound");
+        }
         if constexpr (binding_detail::resultCount<typename Traits::Return>() > 2) {
-            return fail("function may only return a value or a value+error");
+            return fail(ErrorKind::invalid, "function may only return a value or a value+error");
         } else {
             return BoundFunction([fn = D(std::forward<F>(function))](
                                      const std::vector<nlohmann::json>& params) mutable {

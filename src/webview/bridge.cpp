@@ -9,7 +9,7 @@ namespace {
 using nlohmann::json;
 
 Error invalid(std::string_view why) {
-    return fail("json: " + std::string(why));
+    return fail(ErrorKind::invalid, "json: " + std::string(why));
 }
 
 }  // namespace
@@ -20,7 +20,7 @@ Result<rpcMessage> decodeRpcMessage(std::string_view text) {
         parsed = json::parse(text);
     } catch (const json::exception& e) {
         // a syntax error, or a number too large for a double
-        return fail(e.what());
+        return fail(ErrorKind::invalid, e.what());
     }
     rpcMessage message;
     if (parsed.is_null()) return message;

@@ -1,32 +1,24 @@
 #include "webview/control_settings.h"
 
-#include "platform/host_log.h"
 #include "platform/runtime_version.h"
 
 namespace korvel {
 
-namespace {
-
-void orFatal(const Result<void>& result) {
-    if (!result) fatal(result.error().message);
-}
-
-}  // namespace
-
-void applyControlSettings(Browser& browser, BrowserRuntime& runtime, bool debug, bool contextMenus,
-                          bool appMode) {
+Result<void> applyControlSettings(Browser& browser, BrowserRuntime& runtime, bool debug,
+                                  bool contextMenus, bool appMode) {
     auto settings = browser.Settings();
-    if (!settings) fatal(settings.error().message);
+    if (!settings) return settings.error();
     ControlSettings& s = **settings;
-    orFatal(s.setDefaultContextMenusEnabled(debug || contextMenus));
-    orFatal(s.setDevToolsEnabled(debug));
-    if (!appMode || debug) return;
+    if (Result<void> set = s.setDefaultContextMenusEnabled(debug || contextMenus); !set) return set;
+    if (Result<void> set = s.setDevToolsEnabled(debug); !set) return set;
+    if (!appMode || debug) return {};
     (void)s.setStatusBarEnabled(false);
     (void)s.setZoomControlEnabled(false);
     if (calismaZamaniYeniMi(runtime)) {
         (void)s.setBrowserAcceleratorKeysEnabled(false);
         (void)s.setSwipeNavigationEnabled(false);
     }
+    return {};
 }
 
 }  // namespace korvel

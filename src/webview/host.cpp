@@ -45,8 +45,13 @@ std::unique_ptr<WebView> NewWithOptions(WindowSystem& windows, BrowserRuntime& r
         [self](const LoadEnd& end) { return self->loadEnded(end); },
         options.CpuRendering});
     if (!host->CreateWithOptions(options)) return nullptr;
-    applyControlSettings(*host->browser, runtime, options.Debug, options.ContextMenus,
-                         options.AppMode);
+    Result<void> applied = applyControlSettings(*host->browser, runtime, options.Debug,
+                                                options.ContextMenus, options.AppMode);
+    if (!applied) {
+        logLine("The control's settings could not be applied: " + applied.error().message);
+        host->giveUp();
+        return nullptr;
+    }
     return host;
 }
 
@@ -84,15 +89,20 @@ bool webview::CreateWithOptions(const HostOptions& options) {
     windows_.updateWindow(hwnd);
     windows_.setFocus(hwnd);
 
-    if (!browser->Embed(hwnd)) {
-        // The host is given up: its window closes with default processing, which posts no quit
-        // message that would end the caller's message box.
-        removeWindowContext(hwnd);
-        windows_.postMessage(hwnd, wm::Close, 0, 0);
+    if (Result<void> embedded = browser->Embed(hwnd); !embedded) {
+        logLine("The browser control could not be made: " + embedded.error().message);
+        giveUp();
         return false;
     }
     browser->Resize();
     return true;
+}
+
+// The window closes with default processing, which posts no quit message that would end the
+// caller's message box.
+void webview::giveUp() {
+    removeWindowContext(hwnd);
+    windows_.postMessage(hwnd, wm::Close, 0, 0);
 }
 
 std::intptr_t webview::wndproc(WindowSystem& windows, WindowHandle window, std::uint32_t message,
@@ -249,7 +259,7 @@ void webview::SetSize(int width, int height, Hint hint) {
 }
 
 Result<void> webview::BindFunction(const std::string& name, BoundFunction function) {
-    if (!function) return fail("only functions can be bound");
+    if (!function) return fail(ErrorKind::invalid, "only functions can be bound");
     {
         std::lock_guard guard(m);
         bindings[name] = std::move(function);

@@ -20,6 +20,8 @@ public:
 
     // Creates the window, shows it and embeds the control; false when either failed.
     bool CreateWithOptions(const HostOptions& options);
+    // Lets the window go after a failed start: it closes, and none of its messages reach the host.
+    void giveUp();
 
     Result<void> BindFunction(const std::string& name, BoundFunction function) override;
     void Destroy() override;

@@ -78,7 +78,8 @@ bool answerHolds(const std::string& script) {
     for (std::string_view verb : {"].resolve(", "].reject("}) {
         if (rest.starts_with(verb)) {
             const std::string_view literal = rest.substr(verb.size());
-            return json::accept(literal) && (verb == "].resolve(" || json::parse(literal).is_string());
+            return json::accept(literal) &&
+                   (verb == "].resolve(" || json::parse(literal).is_string());
         }
     }
     return false;
@@ -113,7 +114,7 @@ struct Harness {
         });
         bind("kvIki", [this](std::string name, std::string text) -> Result<std::string> {
             ++calls;
-            if (name.empty()) return fail("ad boş");
+            if (name.empty()) return fail(ErrorKind::invalid, "ad boş");
             return name + "=" + text;
         });
         bind("kvListe", [this](std::vector<std::string> items) {
@@ -135,7 +136,7 @@ struct Harness {
         });
         bind("kvHata", [this]() -> Result<void> {
             ++calls;
-            return fail("olmadı");
+            return fail(ErrorKind::io, "olmadı");
         });
         bind("kvAtar", [this](std::string text) -> std::string {
             ++calls;
@@ -165,7 +166,8 @@ struct Harness {
         require(calls == 0 || browser->evals.size() == 1, "a function ran but nothing answered",
                 input);
         for (const std::string& script : browser->evals) {
-            if (!answerHolds(script)) require(false, "an answer of another shape: " + script, input);
+            if (!answerHolds(script))
+                require(false, "an answer of another shape: " + script, input);
         }
     }
 };

@@ -28,7 +28,7 @@ private:
     class Vekil final : public Browser {
     public:
         explicit Vekil(FakeBrowser& b) : b_(b) {}
-        bool Embed(WindowHandle window) override { return b_.Embed(window); }
+        Result<void> Embed(WindowHandle window) override { return b_.Embed(window); }
         void Eval(std::string_view script) override { b_.Eval(script); }
         void Focus() override { b_.Focus(); }
         void Init(std::string_view script) override { b_.Init(script); }

@@ -43,6 +43,7 @@ protected:
         SetDllDirectoryW(nullptr);
         SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_CREATE", nullptr);
         SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_FAIL", nullptr);
+        SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_CONTROLLER", nullptr);
     }
 
     BrowserOptions options(std::string dataPath) {
@@ -210,8 +211,21 @@ TEST_F(WebView2BrowserTest, DefaultDataFolderIsAppDataAndTheProgramName) {
 TEST_F(WebView2BrowserTest, RefusedEnvironmentStartFailsTheEmbed) {
     SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_CREATE", L"80070005");
     WebView2Browser browser(options("C:\\veri\\wv2"));
-    EXPECT_FALSE(browser.Embed(handle()));
+    Result<void> embedded = browser.Embed(handle());
+    ASSERT_FALSE(embedded);
+    EXPECT_EQ(embedded.error().message, "Creating environment failed with 80070005");
     EXPECT_EQ(calls(), "");
+}
+
+// A control the runtime fails to make ends the embed with the reason; the process goes on.
+TEST_F(WebView2BrowserTest, FailedControllerFailsTheEmbed) {
+    SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_CONTROLLER", L"8007000E");
+    WebView2Browser browser(options("C:\\veri\\wv2"));
+    Result<void> embedded = browser.Embed(handle());
+    ASSERT_FALSE(embedded);
+    EXPECT_EQ(embedded.error().kind, ErrorKind::unavailable);
+    EXPECT_EQ(embedded.error().message, "Creating controller failed with 8007000e");
+    EXPECT_EQ(calls(), "data C:\\veri\\wv2\ncontroller\n");
 }
 
 }  // namespace

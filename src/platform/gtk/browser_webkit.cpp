@@ -219,9 +219,9 @@ WebKitBrowser::WebKitBrowser(GtkWindowSystem& windows, BrowserOptions options)
                      G_CALLBACK(onScriptMessageReceived), this);
 }
 
-bool WebKitBrowser::Embed(WindowHandle window) {
+Result<void> WebKitBrowser::Embed(WindowHandle window) {
     GtkWindow* host = windows_.gtkWindow(window);
-    if (!host) return false;
+    if (!host) return fail(ErrorKind::notFound, "no such window");
 
     WebKitWebContext* context = nullptr;
     if (options_.DataPath.empty()) {
@@ -255,7 +255,7 @@ bool WebKitBrowser::Embed(WindowHandle window) {
 
     if (focusOnInit_) gtk_widget_grab_focus(GTK_WIDGET(view_));
     Init(invokeScript(frameKey_));
-    return true;
+    return {};
 }
 
 void WebKitBrowser::Eval(std::string_view script) {
@@ -322,7 +322,7 @@ Result<void> WebKitBrowser::NotifyParentWindowPositionChanged() {
 void WebKitBrowser::Resize() {}
 
 Result<ControlSettings*> WebKitBrowser::Settings() {
-    if (!view_) return fail("the control is not ready");
+    if (!view_) return fail(ErrorKind::unavailable, "the control is not ready");
     return static_cast<ControlSettings*>(this);
 }
 

@@ -18,7 +18,7 @@ class WebKitBrowser final : public Browser, private ControlSettings {
 public:
     WebKitBrowser(GtkWindowSystem& windows, BrowserOptions options);
 
-    bool Embed(WindowHandle window) override;
+    Result<void> Embed(WindowHandle window) override;
     void Eval(std::string_view script) override;
     void Focus() override;
     void Init(std::string_view script) override;

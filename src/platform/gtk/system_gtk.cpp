@@ -20,14 +20,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A path that is not there is notFound, every other failure of the system io.
 Error osError(std::string_view what, std::string_view path, int code = errno) {
-    return fail(std::string(what) + " " + std::string(path) + ": " + std::strerror(code));
+    const ErrorKind kind = code == ENOENT || code == ENOTDIR ? ErrorKind::notFound : ErrorKind::io;
+    return fail(kind, std::string(what) + " " + std::string(path) + ": " + std::strerror(code));
+}
+
+Error osError(std::string_view what, std::string_view path, const std::error_code& code) {
+    return osError(what, path, code.value());
 }
 
 Error spawnError(std::string_view program, GError* error) {
     std::string message = error->message;
     g_error_free(error);
-    return fail("start " + std::string(program) + ": " + message);
+    return fail(ErrorKind::io, "start " + std::string(program) + ": " + message);
 }
 
 // The program and its arguments as the zero-terminated vector that GLib's spawn functions take.
@@ -82,7 +88,7 @@ public:
     Result<std::string> executablePath() const override {
         std::error_code ec;
         fs::path p = fs::read_symlink("/proc/self/exe", ec);
-        if (ec) return fail("executable path: " + ec.message());
+        if (ec) return fail(ErrorKind::io, "executable path: " + ec.message());
         return p.string();
     }
 
@@ -161,7 +167,7 @@ public:
     Result<void> createFolders(std::string_view path) override {
         std::error_code ec;
         fs::create_directories(fs::path(std::string(path)), ec);
-        if (ec) return fail("create " + std::string(path) + ": " + ec.message());
+        if (ec) return osError("create", path, ec);
         return {};
     }
 
@@ -186,17 +192,17 @@ public:
     }
 
     Result<void> removeFolderTree(std::string_view path) override {
-        if (path.empty()) return fail("remove: no folder given");
+        if (path.empty()) return fail(ErrorKind::invalid, "remove: no folder given");
         std::error_code ec;
         fs::remove_all(fs::path(std::string(path)), ec);
-        if (ec) return fail("remove " + std::string(path) + ": " + ec.message());
+        if (ec) return osError("remove", path, ec);
         return {};
     }
 
     Result<void> copyFile(std::string_view from, std::string_view to) override {
         std::error_code ec;
         fs::copy_file(std::string(from), std::string(to), fs::copy_options::overwrite_existing, ec);
-        if (ec) return fail("copy " + std::string(from) + ": " + ec.message());
+        if (ec) return osError("copy", from, ec);
         return {};
     }
 
@@ -207,7 +213,7 @@ public:
              it.increment(ec)) {
             names.push_back(it->path().filename().string());
         }
-        if (ec) return fail("list " + std::string(path) + ": " + ec.message());
+        if (ec) return osError("list", path, ec);
         return names;
     }
 
@@ -240,15 +246,15 @@ public:
             return spawnError(program, error);
         }
         if (WIFEXITED(status)) return static_cast<unsigned long>(WEXITSTATUS(status));
-        return fail(std::string(program) + ": ended by signal " +
-                    std::to_string(WIFSIGNALED(status) ? WTERMSIG(status) : 0));
+        return fail(ErrorKind::io, std::string(program) + ": ended by signal " +
+                                       std::to_string(WIFSIGNALED(status) ? WTERMSIG(status) : 0));
     }
 
     Result<void> removeFolderLater(std::string_view path) override {
         const std::string folder(path);
         if (!isAbsolute(PathStyle::posix, folder) ||
             fileName(PathStyle::posix, cleanPath(PathStyle::posix, folder)).empty()) {
-            return fail("remove later: refused " + folder);
+            return fail(ErrorKind::invalid, "remove later: refused " + folder);
         }
         // The folder reaches the shell as an argument, never as part of its text.
         Argv argv("/bin/sh", {"-c", "/bin/sleep 2; exec /bin/rm -rf -- \"$1\"", "sh", folder});
@@ -289,7 +295,7 @@ public:
         if (!g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &error)) {
             std::string message = error ? error->message : "no handler";
             if (error) g_error_free(error);
-            return fail("open " + uri + ": " + message);
+            return fail(ErrorKind::io, "open " + uri + ": " + message);
         }
         return {};
     }

@@ -6,7 +6,7 @@ namespace korvel {
 
 Result<void> FakeControlSettings::set(const char* name, bool on) {
     if (std::find(failing.begin(), failing.end(), name) != failing.end()) {
-        return fail(std::string(name) + " failed");
+        return fail(ErrorKind::io, std::string(name) + " failed");
     }
     applied.push_back(std::string(name) + "=" + (on ? "true" : "false"));
     return {};
@@ -33,12 +33,12 @@ Result<void> FakeControlSettings::setSwipeNavigationEnabled(bool on) {
 
 FakeBrowser::FakeBrowser(BrowserOptions options) : options(std::move(options)) {}
 
-bool FakeBrowser::Embed(WindowHandle window) {
+Result<void> FakeBrowser::Embed(WindowHandle window) {
     embeddedIn = window;
-    if (!embedSucceeds) return false;
+    if (!embedSucceeds) return fail(ErrorKind::unavailable, "the control could not be made");
     ready = true;
     if (focusOnInit) ++focusCount;
-    return true;
+    return {};
 }
 
 void FakeBrowser::Eval(std::string_view script) {
@@ -80,7 +80,7 @@ void FakeBrowser::Resize() {
 }
 
 Result<ControlSettings*> FakeBrowser::Settings() {
-    if (!settingsAvailable) return fail("no settings object");
+    if (!settingsAvailable) return fail(ErrorKind::unavailable, "no settings object");
     return static_cast<ControlSettings*>(&settings);
 }
 

@@ -34,7 +34,7 @@ class FakeBrowser final : public Browser {
 public:
     explicit FakeBrowser(BrowserOptions options);
 
-    bool Embed(WindowHandle window) override;
+    Result<void> Embed(WindowHandle window) override;
     void Eval(std::string_view script) override;
     void Focus() override;
     void Init(std::string_view script) override;

@@ -3,8 +3,9 @@
 namespace korvel {
 namespace {
 
-Error simFailure(std::string_view operation, std::string_view path) {
-    return fail(std::string(operation) + " failed: " + std::string(path));
+Error simFailure(std::string_view operation, std::string_view path,
+                 ErrorKind kind = ErrorKind::io) {
+    return fail(kind, std::string(operation) + " failed: " + std::string(path));
 }
 
 }  // namespace
@@ -78,7 +79,11 @@ PathKind SimSystem::pathKind(std::string_view path) const {
 
 Result<std::string> SimSystem::readFile(std::string_view path) const {
     auto it = files_.find(key(path));
-    if (fails("readFile") || it == files_.end()) return simFailure("readFile", path);
+    if (fails("readFile")) return simFailure("readFile", path);
+    if (it == files_.end()) {
+        return simFailure("readFile", path,
+                          pathKind(path) == PathKind::folder ? ErrorKind::io : ErrorKind::notFound);
+    }
     return it->second.bytes;
 }
 

@@ -29,7 +29,7 @@ public:
     // ---- configuration
     std::map<std::string, std::string> env;
     std::vector<std::string> args;
-    Result<std::string> exePath = Error{"executable path unknown"};
+    Result<std::string> exePath = fail(ErrorKind::io, "executable path unknown");
     std::map<UserFolder, std::string> folders;
     // Answers to questions, taken in order; No when none is left.
     std::deque<bool> answers;

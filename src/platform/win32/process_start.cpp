@@ -16,7 +16,7 @@ Result<unsigned long> start(std::string_view program, std::wstring line,
     std::optional<std::wstring> folder;
     if (!workingFolder.empty()) {
         folder = utf16(workingFolder);
-        if (!folder) return fail("the working folder holds a NUL character");
+        if (!folder) return fail(ErrorKind::invalid, "the working folder holds a NUL character");
     }
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -29,7 +29,11 @@ Result<unsigned long> start(std::string_view program, std::wstring line,
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, flags, nullptr,
                         folder ? folder->c_str() : nullptr, &startup, &process)) {
-        return fail(std::string(program) + ": " + systemMessage(GetLastError()));
+        const DWORD error = GetLastError();
+        const ErrorKind kind = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+                                   ? ErrorKind::notFound
+                                   : ErrorKind::io;
+        return fail(kind, std::string(program) + ": " + systemMessage(error));
     }
     CloseHandle(process.hThread);
     DWORD status = 0;
@@ -38,7 +42,7 @@ Result<unsigned long> start(std::string_view program, std::wstring line,
         if (!GetExitCodeProcess(process.hProcess, &status)) {
             DWORD error = GetLastError();
             CloseHandle(process.hProcess);
-            return fail(std::string(program) + ": " + systemMessage(error));
+            return fail(ErrorKind::io, std::string(program) + ": " + systemMessage(error));
         }
     }
     CloseHandle(process.hProcess);
@@ -50,11 +54,11 @@ Result<unsigned long> start(std::string_view program, std::wstring line,
 Result<unsigned long> startProcess(std::string_view program, const std::vector<std::string>& args,
                                    const StartOptions& options) {
     std::optional<std::wstring> wideProgram = utf16(program);
-    if (!wideProgram) return fail("the program name holds a NUL character");
+    if (!wideProgram) return fail(ErrorKind::invalid, "the program name holds a NUL character");
     std::vector<std::wstring> wideArgs;
     for (const std::string& arg : args) {
         std::optional<std::wstring> wide = utf16(arg);
-        if (!wide) return fail("an argument holds a NUL character");
+        if (!wide) return fail(ErrorKind::invalid, "an argument holds a NUL character");
         wideArgs.push_back(std::move(*wide));
     }
     return start(program, commandLine(*wideProgram, wideArgs), options);
@@ -64,7 +68,8 @@ Result<unsigned long> startCommand(std::string_view interpreter, std::string_vie
                                    const StartOptions& options, std::string_view workingFolder) {
     std::optional<std::wstring> wideInterpreter = utf16(interpreter);
     std::optional<std::wstring> wideCommand = utf16(command);
-    if (!wideInterpreter || !wideCommand) return fail("the command holds a NUL character");
+    if (!wideInterpreter || !wideCommand)
+        return fail(ErrorKind::invalid, "the command holds a NUL character");
     return start(interpreter, interpreterCommandLine(*wideInterpreter, *wideCommand), options,
                  workingFolder);
 }

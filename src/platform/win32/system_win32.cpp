@@ -19,8 +19,19 @@ using win32::utf16OrEmpty;
 using win32::utf8;
 using win32::WideArg;
 
+// A path that is not there is notFound, every other failure of the system io.
 Error winError(std::string_view what, std::string_view path, DWORD code = GetLastError()) {
-    return fail(std::string(what) + " " + std::string(path) + ": " + win32::systemMessage(code));
+    const ErrorKind kind = code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND
+                               ? ErrorKind::notFound
+                               : ErrorKind::io;
+    return fail(kind,
+                std::string(what) + " " + std::string(path) + ": " + win32::systemMessage(code));
+}
+
+Error winError(std::string_view what, std::string_view path, const std::error_code& code) {
+    const ErrorKind kind =
+        code == std::errc::no_such_file_or_directory ? ErrorKind::notFound : ErrorKind::io;
+    return fail(kind, std::string(what) + " " + std::string(path) + ": " + code.message());
 }
 
 // The Windows folder shared by every user (the system's, not a per-session one); empty when
@@ -152,7 +163,7 @@ public:
     Result<void> createFolders(std::string_view path) override {
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(utf16OrEmpty(path)), ec);
-        if (ec) return fail("create " + std::string(path) + ": " + ec.message());
+        if (ec) return winError("create", path, ec);
         return {};
     }
 
@@ -178,10 +189,10 @@ public:
     }
 
     Result<void> removeFolderTree(std::string_view path) override {
-        if (path.empty()) return fail("remove: no folder given");
+        if (path.empty()) return fail(ErrorKind::invalid, "remove: no folder given");
         std::error_code ec;
         std::filesystem::remove_all(std::filesystem::path(utf16OrEmpty(path)), ec);
-        if (ec) return fail("remove " + std::string(path) + ": " + ec.message());
+        if (ec) return winError("remove", path, ec);
         return {};
     }
 
@@ -207,14 +218,16 @@ public:
     }
 
     Result<void> makeExecutable(std::string_view path) override {
-        if (pathKind(path) != PathKind::file) return fail("no file " + std::string(path));
+        if (pathKind(path) != PathKind::file) {
+            return fail(ErrorKind::notFound, "no file " + std::string(path));
+        }
         return {};  // any file can be run on Windows
     }
 
     Result<void> startProcess(std::string_view program,
                               const std::vector<std::string>& programArgs) override {
         Result<unsigned long> started = win32::startProcess(program, programArgs);
-        if (!started) return fail("start " + started.error().message);
+        if (!started) return fail(started.error().kind, "start " + started.error().message);
         return {};
     }
 
@@ -229,10 +242,12 @@ public:
         if (!isAbsolute(PathStyle::windows, folder) ||
             fileName(PathStyle::windows, cleanPath(PathStyle::windows, folder)).empty() ||
             folder.find_first_of("%\"") != std::string::npos) {
-            return fail("remove later: refused " + folder);
+            return fail(ErrorKind::invalid, "remove later: refused " + folder);
         }
         const std::string system = systemFolder();
-        if (system.empty()) return fail("remove later: the system folder is unknown");
+        if (system.empty()) {
+            return fail(ErrorKind::unavailable, "remove later: the system folder is unknown");
+        }
         // The pings make cmd wait about two seconds, so that this process has ended and its
         // executable can go. cmd works in the system folder: it does not keep the folder it
         // removes busy, and "ping" cannot be a program planted in this process's folder.
@@ -257,14 +272,18 @@ public:
     // executable and in the current folder.
     Result<void> openAddress(std::string_view address) override {
         const std::string system = systemFolder();
-        if (system.empty()) return fail("open: the system folder is unknown");
+        if (system.empty()) {
+            return fail(ErrorKind::unavailable, "open: the system folder is unknown");
+        }
         return startProcess(joinPath(PathStyle::windows, {system, "rundll32.exe"}),
                             {"url.dll,FileProtocolHandler", std::string(address)});
     }
 
     Result<void> showFile(std::string_view path) override {
         const std::string windows = windowsFolder();
-        if (windows.empty()) return fail("show: the Windows folder is unknown");
+        if (windows.empty()) {
+            return fail(ErrorKind::unavailable, "show: the Windows folder is unknown");
+        }
         return startProcess(joinPath(PathStyle::windows, {windows, "explorer.exe"}),
                             {"/select,", std::string(path)});
     }

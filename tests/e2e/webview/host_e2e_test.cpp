@@ -106,7 +106,9 @@ TEST_F(HostE2E, PagesCallHostFunctionsThroughTheRealControl) {
     ASSERT_TRUE(w.Bind("map", [] {
                      return std::map<std::string, json>{{"ok", true}, {"mesaj", "Kaydedildi"}};
                  }).ok());
-    ASSERT_TRUE(w.Bind("fails", []() -> Result<void> { return fail("a \"quoted\"\nerror"); }).ok());
+    ASSERT_TRUE(w.Bind("fails", []() -> Result<void> {
+                     return fail(ErrorKind::io, "a \"quoted\"\nerror");
+                 }).ok());
     ASSERT_TRUE(w.Bind("rest", [](std::string a, Variadic<std::string> rest) {
                      return a + std::to_string(rest.values.size());
                  }).ok());

@@ -90,7 +90,7 @@ TEST_F(Baslatici, ProgramThatOpensAnApplication) {
         {"elsewhere without one", std::string(kIndirilen), PathKind::missing, kIndirilen, false},
         {"a folder where the copy would be", std::string(kIndirilen), PathKind::folder, kIndirilen,
          false},
-        {"own path unknown", Error{"yok"}, PathKind::missing, nullptr, false},
+        {"own path unknown", fail(ErrorKind::io, "yok"), PathKind::missing, nullptr, false},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.durum);

@@ -60,25 +60,27 @@ TEST(DisaKaydet, CsvGetsAByteOrderMarkAndTheFolderIsShown) {
     const std::string klasor =
         s.yol({"ev", s.pathStyle() == PathStyle::windows ? "Documents" : "Belgeler", "KORVEL"});
     EXPECT_EQ(disaAktarmaKlasoru(s), klasor);
-    const std::string yol = disaKaydet(s, "  ../x/Urunler.CSV ", "Barkod;Ad\n1;Çay");
+    const std::string yol = disaKaydet(s, "  ../x/Urunler.CSV ", "Barkod;Ad\n1;Çay").value_or("");
     ASSERT_EQ(yol, yolBirlestir(s, {klasor, "Urunler.CSV"}));
     EXPECT_EQ(s.readFile(yol).value_or("?"),
               "\xEF\xBB\xBF"
               "Barkod;Ad\n1;Çay");
     EXPECT_EQ(s.baslatilanlar, std::vector<std::string>{"showFile|" + yol});
 
-    const std::string metin = disaKaydet(s, "notlar.txt", "\xEF\xBB\xBFzaten");
+    const std::string metin = disaKaydet(s, "notlar.txt", "\xEF\xBB\xBFzaten").value_or("");
     EXPECT_EQ(s.readFile(metin).value_or("?"), "\xEF\xBB\xBFzaten");
 }
 
-TEST(DisaKaydet, NothingWrittenGivesEmpty) {
+TEST(DisaKaydet, NothingWrittenIsAnError) {
     GeciciKullanici s;
-    EXPECT_EQ(disaKaydet(s, "..", "x"), "");  // names the documents folder itself
-    EXPECT_EQ(disaKaydet(s, "rapor:1.csv", "x"), "");
+    // ".." names the documents folder itself
+    for (const char* ad : {"..", "rapor:1.csv"}) {
+        EXPECT_EQ(disaKaydet(s, ad, "x").error().kind, ErrorKind::invalid) << ad;
+    }
     SimSystem sim(PathStyle::windows);
     sim.folders[UserFolder::home] = "C:\\Users\\u";
     sim.failing.insert("writeFile");
-    EXPECT_EQ(disaKaydet(sim, "a.csv", "x"), "");
+    EXPECT_EQ(disaKaydet(sim, "a.csv", "x").error().kind, ErrorKind::io);
     EXPECT_TRUE(sim.callsOf("showFile").empty());
     EXPECT_TRUE(s.baslatilanlar.empty());
 }
@@ -87,7 +89,7 @@ TEST(DisaKaydet, AFileManagerThatDoesNotStartChangesNothing) {
     SimSystem s(PathStyle::windows);
     s.folders[UserFolder::home] = "C:\\Users\\u";
     s.failing.insert("showFile");
-    EXPECT_EQ(disaKaydet(s, "a.txt", "x"), "C:\\Users\\u\\Documents\\KORVEL\\a.txt");
+    EXPECT_EQ(disaKaydet(s, "a.txt", "x").value_or(""), "C:\\Users\\u\\Documents\\KORVEL\\a.txt");
     EXPECT_EQ(s.callsOf("showFile").at(0).args,
               std::vector<std::string>{"C:\\Users\\u\\Documents\\KORVEL\\a.txt"});
 }

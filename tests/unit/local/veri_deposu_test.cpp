@@ -26,21 +26,21 @@ TEST(VeriDeposu, NamesAndPaths) {
                   "C:\\Users\\u\\AppData\\Local\\KORVEL\\Veri\\" + std::string(ad) + ".json");
     }
     EXPECT_TRUE(veriYolu(s, kirk).ok());
-    for (std::string ad : {std::string(), kirk + "a", std::string("Urunler"), std::string("a_b"),
-                           std::string("a.b"), std::string("../x"), std::string("ürün"),
-                           std::string("a b"), std::string("a\0b", 3)}) {
-        Result<std::string> yol = veriYolu(s, ad);
-        ASSERT_FALSE(yol.ok()) << ad;
-        EXPECT_EQ(yol.error().message, "geçersiz ad");
-        EXPECT_FALSE(veriYaz(s, ad, "[]")) << ad;
-        EXPECT_EQ(veriOku(s, ad).value_or("?"), "");
+    for (std::string ad :
+         {std::string(), kirk + "a", std::string("Urunler"), std::string("a_b"), std::string("a.b"),
+          std::string("../x"), std::string("ürün"), std::string("a b"), std::string("a\0b", 3)}) {
+        for (const Error& e :
+             {veriYolu(s, ad).error(), veriOku(s, ad).error(), veriYaz(s, ad, "[]").error()}) {
+            EXPECT_EQ(e.kind, ErrorKind::invalid) << ad;
+            EXPECT_EQ(e.message, "geçersiz ad");
+        }
     }
     EXPECT_TRUE(s.listFolder(veriKlasoru(s)).value_or({}).empty());
 }
 
 TEST(VeriDeposu, WritesReplaceTheDocumentAndKeepTheOneBefore) {
     GeciciKullanici s;
-    EXPECT_EQ(veriOku(s, "urunler").value_or("?"), "");
+    EXPECT_EQ(veriOku(s, "urunler").error().kind, ErrorKind::notFound);
     ASSERT_TRUE(veriYaz(s, "urunler", "[{\"ad\":\"Çay\"}]"));
     ASSERT_TRUE(veriYaz(s, "urunler", "[]"));
     const std::string yol = *veriYolu(s, "urunler");
@@ -56,7 +56,7 @@ TEST(VeriDeposu, SizeLimitIsFortyMebibytes) {
     GeciciKullanici s;
     ASSERT_TRUE(veriYaz(s, "buyuk", "eski"));
     std::string metin(enBuyukBelge + 1, 'x');
-    EXPECT_FALSE(veriYaz(s, "buyuk", metin));
+    EXPECT_EQ(veriYaz(s, "buyuk", metin).error().kind, ErrorKind::invalid);
     EXPECT_EQ(veriOku(s, "buyuk").value_or("?"), "eski");
     metin.pop_back();
     EXPECT_TRUE(veriYaz(s, "buyuk", metin));
@@ -67,7 +67,7 @@ TEST(VeriDeposu, SizeLimitIsFortyMebibytes) {
 struct SonAdimBasarisiz : SimSystem {
     SonAdimBasarisiz() : SimSystem(PathStyle::posix) {}
     Result<void> rename(std::string_view from, std::string_view to) override {
-        if (to.ends_with(".json")) return fail("rename refused");
+        if (to.ends_with(".json")) return fail(ErrorKind::io, "rename refused");
         return SimSystem::rename(from, to);
     }
 };
@@ -79,7 +79,7 @@ TEST(VeriDeposu, FailedWriteKeepsThePreviousDocument) {
         s.folders[UserFolder::dataHome] = "/ev/.local/share";
         ASSERT_TRUE(veriYaz(s, "fiyat-ayar", "{\"a\":1}"));
         s.failing.insert("writeFile");
-        EXPECT_FALSE(veriYaz(s, "fiyat-ayar", "{\"a\":2}"));
+        EXPECT_EQ(veriYaz(s, "fiyat-ayar", "{\"a\":2}").error().kind, ErrorKind::io);
         EXPECT_EQ(veriOku(s, "fiyat-ayar").value_or("?"), "{\"a\":1}");
     }
     SonAdimBasarisiz s;
@@ -91,8 +91,8 @@ TEST(VeriDeposu, FailedWriteKeepsThePreviousDocument) {
     EXPECT_TRUE(kalanGeciciler(s).empty());
 }
 
-// A document that exists but cannot be read is an error naming it, never an empty document, and
-// no write replaces it or pushes it over the backup.
+// A document that exists but cannot be read is an io error naming it, never a missing one, and no
+// write replaces it or pushes it over the backup.
 TEST(VeriDeposu, UnreadableDocumentIsAnErrorAndIsNeverWrittenOver) {
     GeciciKullanici s;
     ASSERT_TRUE(veriYaz(s, "urunler", "[1]"));
@@ -106,8 +106,9 @@ TEST(VeriDeposu, UnreadableDocumentIsAnErrorAndIsNeverWrittenOver) {
     ASSERT_TRUE(s.createFolders(klasor));
     Result<std::string> okunan = veriOku(s, "klasor");
     ASSERT_FALSE(okunan.ok());
+    EXPECT_EQ(okunan.error().kind, ErrorKind::io);
     EXPECT_EQ(okunan.error().message, "Belge okunamadı: " + klasor + " (is a folder)");
-    EXPECT_FALSE(veriYaz(s, "klasor", "[]"));
+    EXPECT_EQ(veriYaz(s, "klasor", "[]").error().kind, ErrorKind::io);
     EXPECT_EQ(s.pathKind(klasor), PathKind::folder);
     EXPECT_EQ(s.readFile(klasor + ".bak").value_or("?"), "{}");
     EXPECT_TRUE(kalanGeciciler(s).empty());
@@ -119,13 +120,14 @@ TEST(VeriDeposu, UnreadableDocumentIsAnErrorAndIsNeverWrittenOver) {
     const bool kok = geteuid() == 0;
     if (kok) setfsuid(65534);
     okunan = veriOku(s, "urunler");
-    const bool yazildi = veriYaz(s, "urunler", "[]");
+    const Result<void> yazildi = veriYaz(s, "urunler", "[]");
     if (kok) setfsuid(0);
     ASSERT_FALSE(okunan.ok());
+    EXPECT_EQ(okunan.error().kind, ErrorKind::io);
     EXPECT_EQ(okunan.error().message, "Belge okunamadı: " + yol + " (Permission denied)");
-    EXPECT_FALSE(yazildi);
-    std::filesystem::permissions(yol, std::filesystem::perms::owner_read |
-                                          std::filesystem::perms::owner_write);
+    EXPECT_EQ(yazildi.error().kind, ErrorKind::io);
+    std::filesystem::permissions(
+        yol, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(veriOku(s, "urunler").value_or("?"), "[2]");
     EXPECT_EQ(s.readFile(yol + ".bak").value_or("?"), "[1]");
 #endif

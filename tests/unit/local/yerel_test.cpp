@@ -62,6 +62,8 @@ TEST_F(Yerel, PagesAsTheBuildAssembledThem) {
 }
 
 TEST_F(Yerel, StoreFunctionsAndClosing) {
+    // a document that is there and cannot be read
+    s.addFolder("/ev/.local/share/KORVEL/Veri/kilitli.json");
     pencere(ortam, "pelta", "", "PELTA", 1366, 860, true, [&](WebView& w, WindowHandle) {
         yerelIslevleriBagla(w, s);
         w.SetHtml(yerelSayfa("pelta"));
@@ -74,6 +76,8 @@ TEST_F(Yerel, StoreFunctionsAndClosing) {
         cagir(b, 6, "kvDisaKaydet", "[\" liste.CSV \", \"a;b\"]");
         cagir(b, 7, "kvDisaKaydet", "[\"a:b\\\\c:d\", \"x\"]");
         cagir(b, 8, "kvSurum", "[]");
+        cagir(b, 10, "kvVeri", "[\"Urunler\"]");
+        cagir(b, 11, "kvVeri", "[\"kilitli\"]");
         cagir(b, 9, "kvKapat", "[]");
     });
     EXPECT_FALSE(pencereler.timedOut());  // kvKapat ended the loop
@@ -81,7 +85,13 @@ TEST_F(Yerel, StoreFunctionsAndClosing) {
               (std::vector<std::string>{cevap(1, ""), cevap(2, true),
                                         cevap(3, "[{\"ad\":\"Çay\"}]"), cevap(4, false),
                                         cevap(5, false), cevap(6, "/ev/Belgeler/KORVEL/liste.CSV"),
-                                        cevap(7, ""), cevap(8, "1.1.0"), cevap(9)}));
+                                        cevap(7, ""), cevap(8, "1.1.0"), cevap(10, ""),
+                                        answerScript(11, CallOutcome{nullptr,
+                                                                     "Belge okunamadı: "
+                                                                     "/ev/.local/share/KORVEL/"
+                                                                     "Veri/kilitli.json (is a "
+                                                                     "folder)"}),
+                                        cevap(9)}));
     EXPECT_EQ(s.fileBytes("/ev/Belgeler/KORVEL/liste.CSV"), "\xEF\xBB\xBF" "a;b");
 }
 

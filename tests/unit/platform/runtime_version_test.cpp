@@ -41,7 +41,8 @@ TEST(RuntimeVersion, InstalledVersionFromTheRuntimesAnswer) {
               "GetAvailableCoreWebView2BrowserVersionString returned HRESULT 0x80004005");
     EXPECT_FALSE(calismaZamaniYeniMi(runtime));
 
-    runtime.version = fail("Unable to load WebView2Loader.dll from disk: a -- or from memory: b");
+    runtime.version = fail(ErrorKind::unavailable,
+                           "Unable to load WebView2Loader.dll from disk: a -- or from memory: b");
     EXPECT_FALSE(GetInstalledVersion(runtime).ok());
     EXPECT_FALSE(calismaZamaniYeniMi(runtime));
 }

@@ -72,7 +72,8 @@ TEST(Baslangic, FullShellCommandLines) {
 }
 
 TEST(Baslangic, MissingRuntimeIsReportedAndItsPageOpened) {
-    const Result<std::string> yoklar[] = {std::string(""), Error{"loader missing"}};
+    const Result<std::string> yoklar[] = {std::string(""),
+                                          fail(ErrorKind::unavailable, "loader missing")};
     for (const auto& surum : yoklar) {
         SimSystem s = kullanici();
         DevirKaydi d;
@@ -136,7 +137,7 @@ TEST(Baslangic, EditionInstallFailureIsShownThenTheWindowOpens) {
     s.answers = {true};
     s.failing = {"startProcess"};
     DevirKaydi d;
-    d.kurulanProgram = Error{"exit status 1"};
+    d.kurulanProgram = fail(ErrorKind::io, "exit status 1");
     baslat(s, d, "lms", {});
     EXPECT_EQ(d.cagrilar,
               (Satirlar{"GetInstalledVersion", "tekilKur lms", pencereSatiri("lms", "ARVELO")}));

@@ -31,11 +31,12 @@ int oku(GeciciKullanici& s, const std::string& durFile) {
     long okumalar = 0;
     while (s.pathKind(durFile) == PathKind::missing) {
         Result<std::string> metin = veriOku(s, "urunler");
+        if (!metin && metin.error().kind == ErrorKind::notFound) continue;
         if (!metin) {
             std::fprintf(stderr, "okunamadı: %s\n", metin.error().message.c_str());
             return 1;
         }
-        if (!metin->empty() && !belgeKimligi(*metin)) {
+        if (!belgeKimligi(*metin)) {
             std::fprintf(stderr, "bütün olmayan belge (%zu bayt)\n", metin->size());
             return 1;
         }

@@ -69,13 +69,13 @@ TEST_F(Bridge, ResultShapesReachThePage) {
     ASSERT_TRUE(host->Bind("valueOrError",
                            [](bool ok) -> Result<std::string> {
                                if (ok) return std::string("fine");
-                               return fail("not fine");
+                               return fail(ErrorKind::invalid, "not fine");
                            })
                     .ok());
     ASSERT_TRUE(host->Bind("onlyError",
                            [](bool ok) -> Result<void> {
                                if (ok) return {};
-                               return fail("broken");
+                               return fail(ErrorKind::io, "broken");
                            })
                     .ok());
 

@@ -47,16 +47,5 @@ TEST(ControlSettings, AppModeFailuresAreIgnored) {
     EXPECT_TRUE(f.make());
 }
 
-TEST(ControlSettingsDeathTest, FailuresThatEndTheProcess) {
-    for (const char* failing : {"contextMenus", "devTools"}) {
-        HostFixture f;
-        f.runtime.failingSettings = {failing};
-        EXPECT_EXIT(f.make(), ::testing::ExitedWithCode(1), std::string(failing) + " failed");
-    }
-    HostFixture f;
-    f.runtime.settingsAvailable = false;
-    EXPECT_EXIT(f.make(), ::testing::ExitedWithCode(1), "no settings object");
-}
-
 }  // namespace
 }  // namespace korvel

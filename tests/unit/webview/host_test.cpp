@@ -94,24 +94,45 @@ TEST(Host, MessagesBeforeRegistrationGetDefaultProcessing) {
     EXPECT_TRUE(f.windows.called("defWindowProc 0x24"));
 }
 
-TEST(Host, FailedEmbedClosesTheWindowWithoutEndingOtherLoops) {
-    HostFixture f;
-    f.runtime.embedSucceeds = false;
-    // the browser went with the host: the window is learnt from the placement hook
-    WindowHandle window = kNoWindow;
-    HostOptions options;
-    options.PlacementHook = [&window](WindowHandle w) {
-        window = w;
-        return false;
+// A control that cannot be made or set up gives no host, says why in the log and lets the window
+// go; the process goes on, so that the caller can tell the user.
+TEST(Host, FailedStartClosesTheWindowWithoutEndingOtherLoops) {
+    const struct {
+        const char* failure;
+        void (*arrange)(FakeBrowserRuntime&);
+        const char* logged;
+    } cases[] = {
+        {"embed", [](FakeBrowserRuntime& r) { r.embedSucceeds = false; },
+         "The browser control could not be made: the control could not be made"},
+        {"settings", [](FakeBrowserRuntime& r) { r.settingsAvailable = false; },
+         "The control's settings could not be applied: no settings object"},
+        {"contextMenus", [](FakeBrowserRuntime& r) { r.failingSettings = {"contextMenus"}; },
+         "The control's settings could not be applied: contextMenus failed"},
+        {"devTools", [](FakeBrowserRuntime& r) { r.failingSettings = {"devTools"}; },
+         "The control's settings could not be applied: devTools failed"},
     };
-    auto host = f.make(options);
-    EXPECT_FALSE(host);
-    ASSERT_NE(window, kNoWindow);
-    const ThreadId me = f.windows.currentThreadId();
-    EXPECT_EQ(f.windows.pendingMessages(me), 1u);  // the posted WM_CLOSE
-    f.windows.pumpPending();                       // e.g. the loop of the caller's message box
-    EXPECT_FALSE(f.windows.isWindow(window));
-    EXPECT_FALSE(f.windows.quitPosted(me));
+    for (const auto& c : cases) {
+        HostFixture f;
+        c.arrange(f.runtime);
+        // the browser went with the host: the window is learnt from the placement hook
+        WindowHandle window = kNoWindow;
+        HostOptions options;
+        options.PlacementHook = [&window](WindowHandle w) {
+            window = w;
+            return false;
+        };
+        ::testing::internal::CaptureStderr();
+        auto host = f.make(options);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(host) << c.failure;
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        ASSERT_NE(window, kNoWindow);
+        const ThreadId me = f.windows.currentThreadId();
+        EXPECT_EQ(f.windows.pendingMessages(me), 1u) << c.failure;  // the posted WM_CLOSE
+        f.windows.pumpPending();  // e.g. the loop of the caller's message box
+        EXPECT_FALSE(f.windows.isWindow(window)) << c.failure;
+        EXPECT_FALSE(f.windows.quitPosted(me)) << c.failure;
+    }
 }
 
 TEST(Host, FocusAskedBeforeTheControlIsReadyIsGivenWhenReady) {

@@ -8,6 +8,7 @@
 //   KORVEL_FAKE_WV2_STATUS   HRESULT of the version query (hex, default 0)
 //   KORVEL_FAKE_WV2_VERSION  version text the query gives (default "120.0.2210.91")
 //   KORVEL_FAKE_WV2_CREATE   HRESULT of starting the environment (hex, default 0x80004005)
+//   KORVEL_FAKE_WV2_CONTROLLER  HRESULT the controller's completion reports (hex, default 0)
 //   KORVEL_FAKE_WV2_FAIL     a setting name whose put fails with E_ACCESSDENIED
 #include <windows.h>
 
@@ -261,14 +262,16 @@ Object controller{controllerTable.data()};
 
 // Completions arrive later, on the thread's message loop, as the runtime's do.
 void* pendingHandler = nullptr;
+HRESULT pendingStatus = S_OK;
 void* pendingResult = nullptr;
 void CALLBACK complete(HWND, UINT, UINT_PTR timer, DWORD) {
     KillTimer(nullptr, timer);
-    invoke(pendingHandler, S_OK, pendingResult);
+    invoke(pendingHandler, pendingStatus, pendingResult);
 }
-void later(void* handler, void* result) {
+void later(void* handler, void* result, HRESULT status = S_OK) {
     pendingHandler = handler;
-    pendingResult = result;
+    pendingStatus = status;
+    pendingResult = status == S_OK ? result : nullptr;
     SetTimer(nullptr, 0, 0, complete);
 }
 
@@ -276,7 +279,7 @@ void later(void* handler, void* result) {
 const Vtable environmentTable = vtable(slot(
     3, +[](void*, HWND, void* handler) -> HRESULT {
         record(L"controller");
-        later(handler, &controller);
+        later(handler, &controller, statusFrom(L"KORVEL_FAKE_WV2_CONTROLLER", S_OK));
         return S_OK;
     }));
 Object environment{environmentTable.data()};

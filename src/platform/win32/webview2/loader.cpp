@@ -19,9 +19,11 @@ Function functionCast(FARPROC function) {
 
 Result<FARPROC> exportFromDisk(const char* name) {
     HMODULE module = LoadLibraryW(L"WebView2Loader");
-    if (!module) return fail(systemMessage(GetLastError()));
+    if (!module) return fail(ErrorKind::unavailable, systemMessage(GetLastError()));
     FARPROC function = GetProcAddress(module, name);
-    if (!function) return fail(std::string(name) + ": " + systemMessage(GetLastError()));
+    if (!function)
+        return fail(ErrorKind::unavailable,
+                    std::string(name) + ": " + systemMessage(GetLastError()));
     return function;
 }
 
@@ -30,7 +32,8 @@ const Result<MemoryModule>& moduleFromMemory() {
     static std::optional<Result<MemoryModule>> module;
     std::call_once(once, [] {
         std::string_view image = embeddedLoaderImage();
-        module = image.empty() ? Result<MemoryModule>(fail("this build embeds no loader image"))
+        module = image.empty() ? Result<MemoryModule>(fail(ErrorKind::unavailable,
+                                                           "this build embeds no loader image"))
                                : MemoryModule::load(image);
     });
     return *module;
@@ -40,7 +43,9 @@ Result<FARPROC> exportFromMemory(const char* name) {
     const Result<MemoryModule>& module = moduleFromMemory();
     if (!module) return module.error();
     FARPROC function = module->symbol(name);
-    if (!function) return fail(std::string("the embedded loader has no export ") + name);
+    if (!function)
+        return fail(ErrorKind::unavailable,
+                    std::string("the embedded loader has no export ") + name);
     return function;
 }
 
@@ -51,8 +56,9 @@ Result<FARPROC> loaderExport(const char* name) {
     if (disk) return disk;
     Result<FARPROC> memory = exportFromMemory(name);
     if (memory) return memory;
-    return fail("Unable to load WebView2Loader.dll from disk: " + disk.error().message +
-                " -- or from memory: " + memory.error().message);
+    return fail(ErrorKind::unavailable,
+                "Unable to load WebView2Loader.dll from disk: " + disk.error().message +
+                    " -- or from memory: " + memory.error().message);
 }
 
 Result<wv2::CreateEnvironmentWithOptionsFn> createEnvironmentFunction() {

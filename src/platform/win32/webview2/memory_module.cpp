@@ -43,7 +43,7 @@ Result<void> copySections(std::string_view image, BYTE* base) {
         if (raw == 0) continue;
         if (section->PointerToRawData + raw > image.size() ||
             section->VirtualAddress + raw > nt->OptionalHeader.SizeOfImage) {
-            return fail("the image has a section outside its bounds");
+            return fail(ErrorKind::invalid, "the image has a section outside its bounds");
         }
         std::memcpy(base + section->VirtualAddress, image.data() + section->PointerToRawData, raw);
     }
@@ -55,7 +55,9 @@ Result<void> relocate(BYTE* base) {
     auto delta = reinterpret_cast<ULONGLONG>(base) - nt->OptionalHeader.ImageBase;
     if (delta == 0) return {};
     const IMAGE_DATA_DIRECTORY& relocs = directory(base, IMAGE_DIRECTORY_ENTRY_BASERELOC);
-    if (relocs.Size == 0) return fail("the image cannot be moved from its preferred address");
+    if (relocs.Size == 0) {
+        return fail(ErrorKind::invalid, "the image cannot be moved from its preferred address");
+    }
     BYTE* block = base + relocs.VirtualAddress;
     BYTE* end = block + relocs.Size;
     while (block < end) {
@@ -75,7 +77,8 @@ Result<void> relocate(BYTE* base) {
                     *reinterpret_cast<DWORD*>(target) += static_cast<DWORD>(delta);
                     break;
                 default:
-                    return fail("the image has a relocation of an unknown kind");
+                    return fail(ErrorKind::invalid,
+                                "the image has a relocation of an unknown kind");
             }
         }
         block += header->SizeOfBlock;
@@ -90,7 +93,10 @@ Result<void> bindImports(BYTE* base) {
     for (; descriptor->Name != 0; ++descriptor) {
         auto library = reinterpret_cast<const char*>(base + descriptor->Name);
         HMODULE module = LoadLibraryA(library);
-        if (!module) return fail(std::string("the image needs ") + library + ", which is missing");
+        if (!module) {
+            return fail(ErrorKind::unavailable,
+                        std::string("the image needs ") + library + ", which is missing");
+        }
         DWORD lookupRva = descriptor->OriginalFirstThunk ? descriptor->OriginalFirstThunk
                                                          : descriptor->FirstThunk;
         auto lookup = reinterpret_cast<IMAGE_THUNK_DATA64*>(base + lookupRva);
@@ -110,7 +116,10 @@ Result<void> bindImports(BYTE* base) {
                 name = reinterpret_cast<const char*>(byName->Name);
                 function = GetProcAddress(module, name.c_str());
             }
-            if (!function) return fail(std::string("the image needs ") + library + "!" + name);
+            if (!function) {
+                return fail(ErrorKind::unavailable,
+                            std::string("the image needs ") + library + "!" + name);
+            }
             bound->u1.Function = reinterpret_cast<ULONGLONG>(function);
         }
     }
@@ -157,11 +166,11 @@ void runTlsCallbacks(BYTE* base) {
 
 Result<MemoryModule> MemoryModule::load(std::string_view image) {
     const IMAGE_NT_HEADERS64* nt = ntHeaders(image);
-    if (!nt) return fail("the image is not a 64-bit Windows library");
+    if (!nt) return fail(ErrorKind::invalid, "the image is not a 64-bit Windows library");
     SIZE_T size = nt->OptionalHeader.SizeOfImage;
     if (nt->OptionalHeader.SizeOfHeaders > image.size() ||
         nt->OptionalHeader.SizeOfHeaders > size) {
-        return fail("the image is not a 64-bit Windows library");
+        return fail(ErrorKind::invalid, "the image is not a 64-bit Windows library");
     }
     auto base =
         static_cast<BYTE*>(VirtualAlloc(reinterpret_cast<void*>(nt->OptionalHeader.ImageBase), size,
@@ -169,7 +178,7 @@ Result<MemoryModule> MemoryModule::load(std::string_view image) {
     if (!base)
         base = static_cast<BYTE*>(
             VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
-    if (!base) return fail("no memory for the image");
+    if (!base) return fail(ErrorKind::io, "no memory for the image");
     std::memcpy(base, image.data(), nt->OptionalHeader.SizeOfHeaders);
 
     Result<void> mapped = copySections(image, base);
@@ -187,7 +196,7 @@ Result<MemoryModule> MemoryModule::load(std::string_view image) {
     if (entryRva != 0) {
         auto entry = reinterpret_cast<DllEntry>(base + entryRva);
         if (!entry(reinterpret_cast<HINSTANCE>(base), DLL_PROCESS_ATTACH, nullptr)) {
-            return fail("the library refused to start");
+            return fail(ErrorKind::io, "the library refused to start");
         }
     }
     return MemoryModule(base);

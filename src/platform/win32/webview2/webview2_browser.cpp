@@ -85,43 +85,49 @@ std::string takeText(LPWSTR text) {
 
 }  // namespace
 
-bool WebView2Browser::Embed(WindowHandle window) {
+Result<void> WebView2Browser::Embed(WindowHandle window) {
     hwnd_ = reinterpret_cast<HWND>(window);
     std::wstring dataFolder = utf16OrEmpty(options_.DataPath);
-    if (dataFolder.empty() && !defaultDataFolder(dataFolder)) return false;
+    if (dataFolder.empty() && !defaultDataFolder(dataFolder)) {
+        return fail(ErrorKind::io, "the default data folder cannot be found");
+    }
 
     Result<wv2::CreateEnvironmentWithOptionsFn> create = createEnvironmentFunction();
-    if (!create) {
-        logLine("Error calling Webview2Loader: " + create.error().message);
-        return false;
-    }
+    if (!create) return create.error();
     auto handler =
         new EnvironmentHandler(wv2::IID_ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler,
                                [this](HRESULT result, wv2::ICoreWebView2Environment* environment) {
                                    return environmentCompleted(result, environment);
                                });
     HRESULT started = (*create)(nullptr, dataFolder.c_str(), nullptr, handler);
-    if (started != S_OK) {
-        logLine("Result: " + hex08(static_cast<std::uint32_t>(started)));
-        return false;
-    }
+    if (started != S_OK) return creationFailure("Creating environment", started);
 
     // Both completions arrive on this thread while its messages are pumped, together with
     // the window's own messages. A quit message ends the wait: the window is gone.
-    while (!inited_.load()) {
+    while (!inited_.load() && !embedFailure_) {
         MSG message;
-        if (GetMessageW(&message, nullptr, 0, 0) <= 0) return false;
+        if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
+            return fail(ErrorKind::unavailable, "the window closed before the control was ready");
+        }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    if (embedFailure_) return *embedFailure_;
     Init(kInvokeScript);
-    return true;
+    return {};
+}
+
+Error WebView2Browser::creationFailure(std::string_view step, HRESULT result) {
+    return fail(ErrorKind::unavailable,
+                std::string(step) + " failed with " + hex08(static_cast<std::uint32_t>(result)));
 }
 
 HRESULT WebView2Browser::environmentCompleted(HRESULT result,
                                               wv2::ICoreWebView2Environment* environment) {
     if (FAILED(result) || !environment) {
-        fatal("Creating environment failed with " + hex08(static_cast<std::uint32_t>(result)));
+        embedFailure_ =
+            creationFailure("Creating environment", FAILED(result) ? result : E_POINTER);
+        return S_OK;
     }
     environment->AddRef();
     environment_ = environment;
@@ -132,22 +138,22 @@ HRESULT WebView2Browser::environmentCompleted(HRESULT result,
                               });
     HRESULT started = environment_->CreateCoreWebView2Controller(hwnd_, handler);
     // A refused start would leave Embed waiting for a completion that never comes.
-    if (FAILED(started)) {
-        fatal("Creating controller failed with " + hex08(static_cast<std::uint32_t>(started)));
-    }
+    if (FAILED(started)) embedFailure_ = creationFailure("Creating controller", started);
     return S_OK;
 }
 
 HRESULT WebView2Browser::controllerCompleted(HRESULT result,
                                              wv2::ICoreWebView2Controller* controller) {
     if (FAILED(result) || !controller) {
-        fatal("Creating controller failed with " + hex08(static_cast<std::uint32_t>(result)));
+        embedFailure_ = creationFailure("Creating controller", FAILED(result) ? result : E_POINTER);
+        return S_OK;
     }
     controller->AddRef();
     controller_ = controller;
     HRESULT got = controller_->get_CoreWebView2(&webview_);
     if (FAILED(got) || !webview_) {
-        fatal("Creating controller failed with " + hex08(static_cast<std::uint32_t>(got)));
+        embedFailure_ = creationFailure("Creating controller", FAILED(got) ? got : E_POINTER);
+        return S_OK;
     }
     wv2::EventRegistrationToken token{};
     webview_->add_WebMessageReceived(
@@ -241,7 +247,10 @@ HRESULT WebView2Browser::navigationCompleted(wv2::ICoreWebView2NavigationComplet
 
 void WebView2Browser::Eval(std::string_view script) {
     WideArg text(script);
-    if (!text.converted()) fatal("Eval: the script holds a NUL character and cannot be converted");
+    if (!text.converted()) {
+        logLine("Eval: the script holds a NUL character and is not run");
+        return;
+    }
     if (webview_) webview_->ExecuteScript(text.get(), nullptr);
 }
 
@@ -278,7 +287,8 @@ void WebView2Browser::ShowErrorPage(std::string_view html, std::string_view) {
 Result<void> WebView2Browser::NotifyParentWindowPositionChanged() {
     if (!inited_.load()) return {};
     HRESULT result = controller_->NotifyParentWindowPositionChanged();
-    if (FAILED(result)) return fail(systemMessage(static_cast<unsigned long>(result)));
+    if (FAILED(result))
+        return fail(ErrorKind::io, systemMessage(static_cast<unsigned long>(result)));
     return {};
 }
 
@@ -290,12 +300,13 @@ void WebView2Browser::Resize() {
 }
 
 Result<ControlSettings*> WebView2Browser::Settings() {
-    if (!webview_) return fail("the browser control is not ready");
+    if (!webview_) return fail(ErrorKind::unavailable, "the browser control is not ready");
     if (!settings_) {
         wv2::ICoreWebView2Settings* settings = nullptr;
         HRESULT result = webview_->get_Settings(&settings);
         if (FAILED(result) || !settings) {
             return fail(
+                ErrorKind::io,
                 systemMessage(static_cast<unsigned long>(FAILED(result) ? result : E_POINTER)));
         }
         settings_ = std::make_unique<WebView2Settings>(settings);

@@ -3,6 +3,8 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "platform/browser.h"
 #include "platform/win32/webview2/webview2_api.h"
@@ -14,7 +16,7 @@ class WebView2Browser final : public Browser {
 public:
     explicit WebView2Browser(BrowserOptions options) : options_(std::move(options)) {}
 
-    bool Embed(WindowHandle window) override;
+    Result<void> Embed(WindowHandle window) override;
     void Eval(std::string_view script) override;
     void Focus() override;
     void Init(std::string_view script) override;
@@ -26,6 +28,7 @@ public:
     Result<ControlSettings*> Settings() override;
 
 private:
+    static Error creationFailure(std::string_view step, HRESULT result);
     HRESULT environmentCompleted(HRESULT result, wv2::ICoreWebView2Environment* environment);
     HRESULT controllerCompleted(HRESULT result, wv2::ICoreWebView2Controller* controller);
     HRESULT webMessageReceived(wv2::ICoreWebView2WebMessageReceivedEventArgs* args);
@@ -40,7 +43,8 @@ private:
     wv2::ICoreWebView2Controller* controller_ = nullptr;
     wv2::ICoreWebView2* webview_ = nullptr;
     std::atomic<bool> inited_{false};
-    bool errorPageLoading_ = false;  // the host's error page is on its way in
+    std::optional<Error> embedFailure_;  // why the control could not be made
+    bool errorPageLoading_ = false;      // the host's error page is on its way in
     std::unique_ptr<WebView2Settings> settings_;
 };
 

@@ -6,7 +6,8 @@ namespace korvel::win32 {
 namespace {
 
 Result<void> outcome(HRESULT result) {
-    if (FAILED(result)) return fail(systemMessage(static_cast<unsigned long>(result)));
+    if (FAILED(result))
+        return fail(ErrorKind::io, systemMessage(static_cast<unsigned long>(result)));
     return {};
 }
 
