@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/common/monitors.h"
 #include "platform/varlik.h"
 
 namespace korvel::gtk {
@@ -73,20 +74,6 @@ gboolean onFocusIn(GtkWidget* widget, GdkEventFocus*, gpointer data) {
 gboolean onFocusOut(GtkWidget* widget, GdkEventFocus*, gpointer data) {
     systemOf(widget)->onFocus(handleOf(data), false);
     return FALSE;
-}
-
-std::int64_t overlapArea(const Rect& a, const Rect& b) {
-    const std::int64_t w = std::int64_t{std::min(a.right, b.right)} - std::max(a.left, b.left);
-    const std::int64_t h = std::int64_t{std::min(a.bottom, b.bottom)} - std::max(a.top, b.top);
-    return w > 0 && h > 0 ? w * h : 0;
-}
-
-std::int64_t gap(const Rect& a, const Rect& b) {
-    const std::int64_t dx =
-        std::max<std::int64_t>({0, std::int64_t{b.left} - a.right, std::int64_t{a.left} - b.right});
-    const std::int64_t dy =
-        std::max<std::int64_t>({0, std::int64_t{b.top} - a.bottom, std::int64_t{a.top} - b.bottom});
-    return dx + dy;
 }
 
 std::vector<Rect> monitorRects() {
@@ -225,18 +212,9 @@ void GtkWindowSystem::onDestroyed(WindowHandle window) {
 
 // ---- threads and messages ----
 
-ThreadId GtkWindowSystem::threadIdLocked() {
-    auto [entry, added] = threadIds_.try_emplace(std::this_thread::get_id(), 0);
-    if (added) {
-        entry->second = static_cast<ThreadId>(threadIds_.size());
-        queues_[entry->second];
-    }
-    return entry->second;
-}
-
 ThreadId GtkWindowSystem::currentThreadId() {
     std::lock_guard guard(mutex_);
-    return threadIdLocked();
+    return queues_.current();
 }
 
 Msg GtkWindowSystem::getMessage() {
@@ -244,16 +222,7 @@ Msg GtkWindowSystem::getMessage() {
         applyLimitsOfAll();
         {
             std::lock_guard guard(mutex_);
-            Queue& queue = queues_[threadIdLocked()];
-            if (!queue.messages.empty()) {
-                Msg msg = queue.messages.front();
-                queue.messages.pop_front();
-                return msg;
-            }
-            if (queue.quit) {
-                queue.quit = false;
-                return Msg{kNoWindow, wm::Quit, 0, 0};
-            }
+            if (std::optional<Msg> msg = queues_.take(queues_.current())) return *msg;
         }
         // GTK's events run their handlers in here; a posted message wakes it up.
         g_main_context_iteration(nullptr, TRUE);
@@ -283,7 +252,7 @@ bool GtkWindowSystem::postMessage(WindowHandle window, std::uint32_t message, st
         std::lock_guard guard(mutex_);
         const Record* r = find(window);
         if (!r) return false;
-        queues_[r->thread].messages.push_back(Msg{window, message, wParam, lParam});
+        queues_.post(r->thread, Msg{window, message, wParam, lParam});
     }
     g_main_context_wakeup(nullptr);
     return true;
@@ -292,7 +261,7 @@ bool GtkWindowSystem::postMessage(WindowHandle window, std::uint32_t message, st
 void GtkWindowSystem::postQuitMessage(int) {
     {
         std::lock_guard guard(mutex_);
-        queues_[threadIdLocked()].quit = true;
+        queues_.postQuit(queues_.current());
     }
     g_main_context_wakeup(nullptr);
 }
@@ -327,7 +296,7 @@ WindowHandle GtkWindowSystem::createWindow(std::string_view className, std::stri
         r.widget = widget;
         r.className = className;
         r.style = style;
-        r.thread = threadIdLocked();
+        r.thread = queues_.current();
         const std::int32_t left = x == kUseDefault ? 0 : x;
         const std::int32_t top = x == kUseDefault ? 0 : y;
         r.rect = r.normal = r.normalBefore = Rect{left, top, left + width, top + height};
@@ -627,31 +596,14 @@ bool GtkWindowSystem::setWindowPlacement(WindowHandle window, const yerlesim& pl
 
 MonitorHandle GtkWindowSystem::monitorFromRect(const Rect& rect, std::uint32_t flags) {
     const std::vector<Rect> monitors = monitorRects();
-    std::size_t best = monitors.size();
-    std::int64_t bestArea = 0;
-    for (std::size_t i = 0; i < monitors.size(); ++i) {
-        if (overlapArea(monitors[i], rect) > bestArea) {
-            bestArea = overlapArea(monitors[i], rect);
-            best = i;
+    std::size_t primary = 0;
+    GdkDisplay* display = gdk_display_get_default();
+    for (std::size_t i = 0; display && i < monitors.size(); ++i) {
+        if (gdk_monitor_is_primary(gdk_display_get_monitor(display, static_cast<int>(i)))) {
+            primary = i;
         }
     }
-    if (best == monitors.size() && flags == monitorflag::DefaultToNearest) {
-        std::int64_t bestGap = std::numeric_limits<std::int64_t>::max();
-        for (std::size_t i = 0; i < monitors.size(); ++i) {
-            if (gap(monitors[i], rect) < bestGap) {
-                bestGap = gap(monitors[i], rect);
-                best = i;
-            }
-        }
-    }
-    if (best == monitors.size() && flags == monitorflag::DefaultToPrimary) {
-        GdkDisplay* display = gdk_display_get_default();
-        for (std::size_t i = 0; display && i < monitors.size(); ++i) {
-            GdkMonitor* m = gdk_display_get_monitor(display, static_cast<int>(i));
-            if (gdk_monitor_is_primary(m)) best = i;
-        }
-        if (best == monitors.size() && !monitors.empty()) best = 0;
-    }
+    const std::size_t best = chooseMonitor(monitors, rect, flags, primary);
     return best == monitors.size() ? kNoMonitor : MonitorHandle{best + 1};
 }
 

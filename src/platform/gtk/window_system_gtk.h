@@ -21,6 +21,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/common/thread_queues.h"
 #include "platform/window_system.h"
 
 namespace korvel::gtk {
@@ -111,12 +112,7 @@ private:
         IconHandle bigIcon = kNoIcon;
         IconHandle smallIcon = kNoIcon;
     };
-    struct Queue {
-        std::deque<Msg> messages;
-        bool quit = false;
-    };
 
-    ThreadId threadIdLocked();
     Record* find(WindowHandle window);
     const Record* find(WindowHandle window) const;
     // Asks the window procedure for the size limits and gives them to GTK when they changed.
@@ -130,8 +126,7 @@ private:
 
     const std::string iconName_;
     mutable std::mutex mutex_;
-    std::map<std::thread::id, ThreadId> threadIds_;
-    std::map<ThreadId, Queue> queues_;
+    ThreadQueues queues_{1};
     std::map<std::string, WindowClass> classes_;
     std::map<WindowHandle, Record> windows_;
     std::map<IconHandle, GdkPixbuf*> icons_;

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/common/monitors.h"
+
 namespace korvel {
 
 namespace {
@@ -26,20 +28,6 @@ std::string hex(std::uint64_t value) {
 std::string rectText(const Rect& r) {
     return std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) +
            " " + std::to_string(r.bottom);
-}
-
-std::int64_t overlapArea(const Rect& a, const Rect& b) {
-    const std::int64_t w = std::int64_t{std::min(a.right, b.right)} - std::max(a.left, b.left);
-    const std::int64_t h = std::int64_t{std::min(a.bottom, b.bottom)} - std::max(a.top, b.top);
-    return w > 0 && h > 0 ? w * h : 0;
-}
-
-std::int64_t gap(const Rect& a, const Rect& b) {
-    const std::int64_t dx =
-        std::max<std::int64_t>({0, std::int64_t{b.left} - a.right, std::int64_t{a.left} - b.right});
-    const std::int64_t dy =
-        std::max<std::int64_t>({0, std::int64_t{b.top} - a.bottom, std::int64_t{a.top} - b.bottom});
-    return dx + dy;
 }
 
 }  // namespace
@@ -118,14 +106,12 @@ IconHandle SimWindowSystem::windowIcon(WindowHandle window, IconSize size) const
 
 std::size_t SimWindowSystem::pendingMessages(ThreadId thread) const {
     std::lock_guard guard(mutex_);
-    auto q = queues_.find(thread);
-    return q == queues_.end() ? 0 : q->second.messages.size();
+    return queues_.pending(thread);
 }
 
 bool SimWindowSystem::quitPosted(ThreadId thread) const {
     std::lock_guard guard(mutex_);
-    auto q = queues_.find(thread);
-    return q != queues_.end() && q->second.quit;
+    return queues_.quitPosted(thread);
 }
 
 // ---- helpers ----
@@ -138,15 +124,6 @@ void SimWindowSystem::record(std::string call) {
 bool SimWindowSystem::failing(const std::string& name) const {
     std::lock_guard guard(mutex_);
     return failing_.count(name) > 0;
-}
-
-ThreadId SimWindowSystem::threadIdLocked() {
-    auto [entry, added] = threadIds_.try_emplace(std::this_thread::get_id(), 0);
-    if (added) {
-        entry->second = static_cast<ThreadId>(100 + threadIds_.size() - 1);
-        queues_[entry->second];
-    }
-    return entry->second;
 }
 
 SimWindowSystem::Window* SimWindowSystem::find(WindowHandle window) {
@@ -181,14 +158,9 @@ MinMaxInfo SimWindowSystem::queryLimits(WindowHandle window) {
         const Window* w = find(window);
         if (!w) return {};
         border = (w->style & ws::ThickFrame) ? frame.sizingBorder : 0;
-        screen = monitors_.empty() ? Rect{} : monitors_.front();
-        std::int64_t best = -1;
-        for (const Rect& m : monitors_) {
-            if (overlapArea(m, w->normal) > best) {
-                best = overlapArea(m, w->normal);
-                screen = m;
-            }
-        }
+        const std::size_t index =
+            chooseMonitor(monitors_, w->normal, monitorflag::DefaultToPrimary, 0);
+        screen = index < monitors_.size() ? monitors_[index] : Rect{};
     }
     MinMaxInfo info;
     info.ptMaxSize = {screen.right - screen.left + 2 * border,
@@ -263,25 +235,17 @@ bool SimWindowSystem::userMaximize(WindowHandle window) {
 
 ThreadId SimWindowSystem::currentThreadId() {
     std::lock_guard guard(mutex_);
-    return threadIdLocked();
+    return queues_.current();
 }
 
 Msg SimWindowSystem::getMessage() {
     std::unique_lock guard(mutex_);
-    Queue& queue = queues_[threadIdLocked()];
-    const bool arrived =
-        arrived_.wait_for(guard, waitLimit_, [&] { return !queue.messages.empty() || queue.quit; });
-    if (!arrived) {
+    const ThreadId thread = queues_.current();
+    if (!arrived_.wait_for(guard, waitLimit_, [&] { return queues_.ready(thread); })) {
         timedOut_ = true;
         return Msg{kNoWindow, wm::Quit, 0, 0};
     }
-    if (!queue.messages.empty()) {
-        Msg msg = queue.messages.front();
-        queue.messages.pop_front();
-        return msg;
-    }
-    queue.quit = false;
-    return Msg{kNoWindow, wm::Quit, 0, 0};
+    return *queues_.take(thread);
 }
 
 bool SimWindowSystem::translateMessage(const Msg&) {
@@ -307,7 +271,7 @@ bool SimWindowSystem::postMessage(WindowHandle window, std::uint32_t message, st
     std::lock_guard guard(mutex_);
     const Window* w = find(window);
     if (!w) return false;
-    queues_[w->thread].messages.push_back(Msg{window, message, wParam, lParam});
+    queues_.post(w->thread, Msg{window, message, wParam, lParam});
     arrived_.notify_all();
     return true;
 }
@@ -315,7 +279,7 @@ bool SimWindowSystem::postMessage(WindowHandle window, std::uint32_t message, st
 void SimWindowSystem::postQuitMessage(int) {
     std::lock_guard guard(mutex_);
     calls_.push_back("postQuitMessage");
-    queues_[threadIdLocked()].quit = true;
+    queues_.postQuit(queues_.current());
     arrived_.notify_all();
 }
 
@@ -331,10 +295,9 @@ void SimWindowSystem::pumpPending() {
         Msg msg;
         {
             std::lock_guard guard(mutex_);
-            Queue& queue = queues_[threadIdLocked()];
-            if (queue.messages.empty()) return;
-            msg = queue.messages.front();
-            queue.messages.pop_front();
+            const std::optional<Msg> posted = queues_.takePosted(queues_.current());
+            if (!posted) return;
+            msg = *posted;
         }
         dispatchMessage(msg);
     }
@@ -367,7 +330,7 @@ WindowHandle SimWindowSystem::createWindow(std::string_view className, std::stri
         w.style = style;
         w.rect = w.normal = Rect{x, y, x + width, y + height};
         w.dpi = dpiAtLocked(w.rect);
-        w.thread = threadIdLocked();
+        w.thread = queues_.current();
         windows_.emplace(handle, w);
     }
     // Sent while the window is being created, before its creator knows the handle.
@@ -601,38 +564,14 @@ bool SimWindowSystem::setWindowPlacement(WindowHandle window, const yerlesim& pl
     return true;
 }
 
-std::size_t SimWindowSystem::monitorIndexLocked(const Rect& rect, std::uint32_t flags) const {
-    std::size_t best = monitors_.size();
-    std::int64_t bestArea = 0;
-    for (std::size_t i = 0; i < monitors_.size(); ++i) {
-        if (overlapArea(monitors_[i], rect) > bestArea) {
-            bestArea = overlapArea(monitors_[i], rect);
-            best = i;
-        }
-    }
-    if (best == monitors_.size() && flags == monitorflag::DefaultToNearest) {
-        std::int64_t bestGap = std::numeric_limits<std::int64_t>::max();
-        for (std::size_t i = 0; i < monitors_.size(); ++i) {
-            if (gap(monitors_[i], rect) < bestGap) {
-                bestGap = gap(monitors_[i], rect);
-                best = i;
-            }
-        }
-    }
-    if (best == monitors_.size() && flags == monitorflag::DefaultToPrimary && !monitors_.empty()) {
-        best = 0;
-    }
-    return best;
-}
-
 unsigned SimWindowSystem::dpiAtLocked(const Rect& rect) const {
-    const std::size_t index = monitorIndexLocked(rect, monitorflag::DefaultToNearest);
+    const std::size_t index = chooseMonitor(monitors_, rect, monitorflag::DefaultToNearest, 0);
     return index < dpis_.size() ? dpis_[index] : kBaseDpi;
 }
 
 MonitorHandle SimWindowSystem::monitorFromRect(const Rect& rect, std::uint32_t flags) {
     std::lock_guard guard(mutex_);
-    const std::size_t best = monitorIndexLocked(rect, flags);
+    const std::size_t best = chooseMonitor(monitors_, rect, flags, 0);
     return best == monitors_.size() ? kNoMonitor : MonitorHandle{best + 1};
 }
 
@@ -739,7 +678,7 @@ void SimWindowSystem::advanceClock(std::chrono::milliseconds by) {
         next->second.due += next->second.interval;
         const auto [window, id] = next->first;
         if (const Window* w = find(window)) {
-            queues_[w->thread].messages.push_back(Msg{window, wm::Timer, id, 0});
+            queues_.post(w->thread, Msg{window, wm::Timer, id, 0});
         }
     }
     clock_ = until;

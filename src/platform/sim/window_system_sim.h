@@ -2,8 +2,9 @@
 // and show states, frames reckoned from the style, configurable monitors, one message queue per
 // thread, and a record of the calls made. Each monitor has a display scale; a window takes the
 // scale of the monitor that holds most of it and is told (wm::DpiChanged, with the rectangle
-// scaled by the change) when a move carries it onto a monitor of another scale. Messages that the platform sends synchronously (show,
-// move, size, activate, destroy) reach the window procedure the same way.
+// scaled by the change) when a move carries it onto a monitor of another scale. Messages that the
+// platform sends synchronously (show, move, size, activate, destroy) reach the window procedure the
+// same way.
 #pragma once
 
 #include <chrono>
@@ -16,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/common/thread_queues.h"
 #include "platform/window_system.h"
 
 namespace korvel {
@@ -137,10 +139,6 @@ private:
         IconHandle smallIcon = kNoIcon;
         unsigned dpi = kBaseDpi;
     };
-    struct Queue {
-        std::deque<Msg> messages;
-        bool quit = false;
-    };
     struct Timer {
         std::chrono::milliseconds interval;
         std::chrono::milliseconds due;  // on the model's clock
@@ -148,22 +146,17 @@ private:
 
     void record(std::string call);
     bool failing(const std::string& name) const;
-    ThreadId threadIdLocked();
     WindowProc procOf(WindowHandle window) const;
     Window* find(WindowHandle window);
     const Window* find(WindowHandle window) const;
     MinMaxInfo queryLimits(WindowHandle window);
-    // The monitor that holds most of the rectangle, or the nearest one; monitors_.size() when
-    // there are none.
-    std::size_t monitorIndexLocked(const Rect& rect, std::uint32_t flags) const;
     unsigned dpiAtLocked(const Rect& rect) const;
     // Moves the window and sends WM_MOVE / WM_SIZE for what changed.
     void place(WindowHandle window, Rect rect);
 
     mutable std::mutex mutex_;
     std::condition_variable arrived_;
-    std::map<std::thread::id, ThreadId> threadIds_;
-    std::map<ThreadId, Queue> queues_;
+    ThreadQueues queues_{100};
     std::map<std::string, WindowClass> classes_;
     std::map<WindowHandle, Window> windows_;
     std::vector<Rect> monitors_;

@@ -1,0 +1,168 @@
+// What every window system promises the layers above it, written once and run against each of
+// them: the in-memory model (unit tests), GTK (display tests) and Win32 (under Wine), so that the
+// model the unit tests trust is held to what the real backends do.
+//
+// Included by exactly one source file of each test program, which defines contractBackend().
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/window_system.h"
+
+namespace korvel::contract {
+
+// What a test program gives the contract for its window system.
+struct Backend {
+    std::function<std::unique_ptr<WindowSystem>()> make;
+    // Lets the window system do its work (events, the window manager) until the condition holds;
+    // false when it never does within a generous limit.
+    std::function<bool(WindowSystem&, const std::function<bool()>&)> settle;
+    // Lets `time` pass for the window system's timers.
+    std::function<void(WindowSystem&, std::chrono::milliseconds time)> letTimePass;
+};
+
+const Backend& contractBackend();
+
+class WindowSystemContract : public ::testing::Test {
+protected:
+    void SetUp() override {
+        seen().clear();
+        windows = contractBackend().make();
+        ASSERT_TRUE(windows);
+        const std::string name = std::string("KorvelContract.") +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        ASSERT_TRUE(windows->registerClass(WindowClass{name, &proc, kNoIcon}));
+        window = windows->createWindow(name, "Sözleşme", kFramed, 120, 90, 640, 480);
+        ASSERT_NE(window, kNoWindow);
+    }
+    void TearDown() override {
+        if (windows && window != kNoWindow && windows->isWindow(window)) {
+            windows->destroyWindow(window);
+        }
+    }
+
+    bool settle(const std::function<bool()>& condition) {
+        return contractBackend().settle(*windows, condition);
+    }
+    // Takes messages off this thread's queue and dispatches them until the quit message.
+    void runUntilQuit() {
+        for (Msg msg = windows->getMessage(); msg.message != wm::Quit;
+             msg = windows->getMessage()) {
+            windows->dispatchMessage(msg);
+        }
+    }
+
+    // The messages of the App range, timers and WM_DESTROY the window procedure saw, in order.
+    struct Seen {
+        std::uint32_t message;
+        std::uintptr_t wParam;
+    };
+    static std::vector<Seen>& seen() {
+        static std::vector<Seen> messages;
+        return messages;
+    }
+    static std::intptr_t proc(WindowSystem& system, WindowHandle w, std::uint32_t message,
+                              std::uintptr_t wParam, std::intptr_t lParam) {
+        if (message >= wm::App || message == wm::Timer || message == wm::Destroy) {
+            seen().push_back(Seen{message, wParam});
+        }
+        return system.defWindowProc(w, message, wParam, lParam);
+    }
+    std::vector<std::uint32_t> seenMessages() const {
+        std::vector<std::uint32_t> messages;
+        for (const Seen& s : seen()) messages.push_back(s.message);
+        return messages;
+    }
+
+    static constexpr std::intptr_t kFramed =
+        ws::Caption | ws::SysMenu | ws::ThickFrame | ws::MinimizeBox | ws::MaximizeBox;
+    std::unique_ptr<WindowSystem> windows;
+    WindowHandle window = kNoWindow;
+};
+
+TEST_F(WindowSystemContract, MessagesPostedFromAnotherThreadArriveInOrderBeforeTheQuit) {
+    std::thread([this] {
+        for (std::uint32_t i = 1; i <= 3; ++i) {
+            EXPECT_TRUE(windows->postMessage(window, wm::App + i, i, 0));
+        }
+    }).join();
+    windows->postQuitMessage(0);
+    runUntilQuit();
+    EXPECT_EQ(seenMessages(), (std::vector<std::uint32_t>{wm::App + 1, wm::App + 2, wm::App + 3}));
+    EXPECT_FALSE(windows->postMessage(WindowHandle{0xdead0}, wm::App, 0, 0));
+}
+
+TEST_F(WindowSystemContract, ATimerComesWithItsIdUntilItIsKilled) {
+    ASSERT_TRUE(windows->setTimer(window, 7, 20));
+    contractBackend().letTimePass(*windows, std::chrono::milliseconds(25));
+    for (Msg msg = windows->getMessage(); msg.message != wm::Timer; msg = windows->getMessage()) {
+        windows->dispatchMessage(msg);
+    }
+    EXPECT_TRUE(windows->killTimer(window, 7));
+    EXPECT_FALSE(windows->killTimer(window, 7));
+}
+
+TEST_F(WindowSystemContract, StyleAndTitle) {
+    const std::intptr_t before = windows->getWindowStyle(window);
+    EXPECT_EQ(before & kFramed, kFramed);
+    EXPECT_EQ(windows->setWindowStyle(window, before & ~ws::Caption) & kFramed, kFramed);
+    EXPECT_EQ(windows->getWindowStyle(window) & ws::Caption, 0);
+    EXPECT_EQ(windows->setWindowStyle(window, before) & ws::Caption, 0);
+    EXPECT_TRUE(windows->setWindowText(window, "Fiyat Gör — ğüşiöç"));
+}
+
+TEST_F(WindowSystemContract, PlacementComesBackAsItWasSet) {
+    yerlesim p;
+    p.ShowCmd = sw::ShowNormal;
+    p.L = 150;
+    p.T = 100;
+    p.R = 850;
+    p.B = 600;
+    ASSERT_TRUE(windows->setWindowPlacement(window, p));
+    yerlesim now;
+    EXPECT_TRUE(settle([&] {
+        return windows->getWindowPlacement(window, now) && now.ShowCmd == sw::ShowNormal &&
+               now.L == p.L && now.T == p.T && now.R == p.R && now.B == p.B;
+    })) << now.ShowCmd
+        << " " << now.L << "," << now.T << "," << now.R << "," << now.B;
+    EXPECT_EQ(now.Length, 44u);
+}
+
+TEST_F(WindowSystemContract, MonitorsOfRectangles) {
+    const MonitorHandle first =
+        windows->monitorFromRect(Rect{10, 10, 200, 200}, monitorflag::DefaultToNull);
+    ASSERT_NE(first, kNoMonitor);
+    monitor info;
+    ASSERT_TRUE(windows->getMonitorInfo(first, info));
+    EXPECT_EQ(info.Size, 40u);
+    EXPECT_GT(info.MR - info.ML, 0);
+    EXPECT_GT(info.MB - info.MT, 0);
+    EXPECT_TRUE(info.WL >= info.ML && info.WT >= info.MT && info.WR <= info.MR &&
+                info.WB <= info.MB);
+
+    const Rect offScreen{-90000, -90000, -89000, -89000};
+    EXPECT_EQ(windows->monitorFromRect(offScreen, monitorflag::DefaultToNull), kNoMonitor);
+    EXPECT_NE(windows->monitorFromRect(offScreen, monitorflag::DefaultToNearest), kNoMonitor);
+    EXPECT_NE(windows->monitorFromRect(offScreen, monitorflag::DefaultToPrimary), kNoMonitor);
+    EXPECT_NE(windows->monitorFromWindow(window, monitorflag::DefaultToNearest), kNoMonitor);
+    EXPECT_FALSE(windows->getMonitorInfo(kNoMonitor, info));
+}
+
+TEST_F(WindowSystemContract, ADestroyedWindowIsToldAndGone) {
+    EXPECT_TRUE(windows->isWindow(window));
+    EXPECT_TRUE(windows->destroyWindow(window));
+    EXPECT_EQ(seenMessages(), std::vector<std::uint32_t>{wm::Destroy});
+    EXPECT_FALSE(windows->isWindow(window));
+    EXPECT_FALSE(windows->destroyWindow(window));
+    yerlesim p;
+    EXPECT_FALSE(windows->getWindowPlacement(window, p));
+}
+
+}  // namespace korvel::contract
