@@ -151,7 +151,7 @@ void GtkWindowSystem::onConfigure(WindowHandle window) {
         moved = now.left != r->rect.left || now.top != r->rect.top;
         resized = width != r->rect.right - r->rect.left || height != r->rect.bottom - r->rect.top;
         r->rect = now;
-        if (r->state == sw::ShowNormal && (moved || resized)) {
+        if (r->state == sw::ShowNormal && !r->maximizeAsked && (moved || resized)) {
             r->normalBefore = r->normal;
             r->normal = now;
             r->configuredSinceState = true;
@@ -180,6 +180,7 @@ void GtkWindowSystem::onStateChanged(WindowHandle window, GdkWindowState state) 
         r->configuredSinceState = false;
         changed = now != r->state;
         r->state = now;
+        if (now == sw::Maximize) r->maximizeAsked = false;
     }
     if (changed) send(window, wm::Size, 0, 0);
 }
@@ -347,6 +348,8 @@ bool GtkWindowSystem::showWindow(WindowHandle window, int command) {
         widget = r->widget;
         wasVisible = r->visible;
         r->visible = command != sw::Hide;
+        if (command == sw::Maximize) r->maximizeAsked = true;
+        if (command == sw::ShowNormal || command == sw::Restore) r->maximizeAsked = false;
     }
     GtkWindow* w = GTK_WINDOW(widget);
     switch (command) {
@@ -440,6 +443,7 @@ bool GtkWindowSystem::setWindowPos(WindowHandle window, WindowHandle, std::int32
             r->rect.right = r->rect.left + width;
             r->rect.bottom = r->rect.top + height;
         }
+        if (moving || sizing) r->maximizeAsked = false;
         wasFullscreen = r->fullscreen;
         fullscreen = covered >= 0 && (r->style & ws::Caption) != ws::Caption;
         r->fullscreen = fullscreen;
@@ -576,6 +580,7 @@ bool GtkWindowSystem::setWindowPlacement(WindowHandle window, const yerlesim& pl
         widget = r->widget;
         r->normal = r->normalBefore = normal;
         r->visible = true;
+        r->maximizeAsked = placement.ShowCmd == sw::Maximize;
     }
     GtkWindow* w = GTK_WINDOW(widget);
     if (leaveFullscreen(window)) gtk_window_unfullscreen(w);

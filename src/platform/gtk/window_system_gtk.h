@@ -100,6 +100,9 @@ private:
         Rect normalBefore;  // the normal rect before the latest configure
         bool configuredSinceState = false;
         int state = sw::ShowNormal;
+        // Maximize asked of the window manager and not yet reported: the geometry it reports
+        // meanwhile is not a normal one.
+        bool maximizeAsked = false;
         // Asked of the window manager for a window without a caption placed over its whole
         // monitor, as Windows treats such a window.
         bool fullscreen = false;

@@ -109,7 +109,9 @@ TEST_F(WindowLayerE2E, CaptionlessWindowOverItsMonitorCoversItAndComesBack) {
     p.R = normal.right;
     p.B = normal.bottom;
     ASSERT_TRUE(windows->setWindowPlacement(window, p));
-    ASSERT_TRUE(settle([&] { return placedAt(sw::Maximize, normal); }));
+    ASSERT_TRUE(settle([&] { return placedAt(sw::Maximize, normal); }))
+        << placement().ShowCmd << " " << placement().L << "," << placement().T << ","
+        << placement().R << "," << placement().B;
 
     const std::intptr_t framed = windows->getWindowStyle(window);
     ASSERT_EQ(framed & ws::Caption, ws::Caption);
