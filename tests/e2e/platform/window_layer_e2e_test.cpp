@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "platform/browser.h"
@@ -57,6 +58,20 @@ protected:
         EXPECT_TRUE(windows->getWindowPlacement(window, p));
         return p;
     }
+    static yerlesim placementOf(std::uint32_t showCmd, Rect r) {
+        yerlesim p;
+        p.ShowCmd = showCmd;
+        p.L = r.left;
+        p.T = r.top;
+        p.R = r.right;
+        p.B = r.bottom;
+        return p;
+    }
+    std::string placementText() {
+        const yerlesim p = placement();
+        return std::to_string(p.ShowCmd) + " " + std::to_string(p.L) + "," + std::to_string(p.T) +
+               "," + std::to_string(p.R) + "," + std::to_string(p.B);
+    }
     bool placedAt(std::uint32_t showCmd, Rect r) {
         yerlesim p = placement();
         return p.ShowCmd == showCmd && p.L == r.left && p.T == r.top && p.R == r.right &&
@@ -71,19 +86,12 @@ protected:
 
 TEST_F(WindowLayerE2E, PlacementSurvivesMaximizeAndRestore) {
     const Rect normal{100, 80, 900, 680};
-    yerlesim p;
-    p.ShowCmd = sw::ShowNormal;
-    p.L = normal.left;
-    p.T = normal.top;
-    p.R = normal.right;
-    p.B = normal.bottom;
+    yerlesim p = placementOf(sw::ShowNormal, normal);
     ASSERT_TRUE(windows->setWindowPlacement(window, p));
     EXPECT_TRUE(settle([&] { return placedAt(sw::ShowNormal, normal); }));
 
     windows->showWindow(window, sw::Maximize);
-    EXPECT_TRUE(settle([&] { return placedAt(sw::Maximize, normal); }))
-        << placement().ShowCmd << " " << placement().L << "," << placement().T << ","
-        << placement().R << "," << placement().B;
+    EXPECT_TRUE(settle([&] { return placedAt(sw::Maximize, normal); })) << placementText();
     Rect client;  // it covers the 1280 x 800 screen, maybe a moment after the state changed
     EXPECT_TRUE(settle([&] {
         return windows->getClientRect(window, client) && client.right > 1000;
@@ -94,24 +102,15 @@ TEST_F(WindowLayerE2E, PlacementSurvivesMaximizeAndRestore) {
 
     p.ShowCmd = sw::Maximize;
     ASSERT_TRUE(windows->setWindowPlacement(window, p));
-    EXPECT_TRUE(settle([&] { return placedAt(sw::Maximize, normal); }))
-        << placement().ShowCmd << " " << placement().L << "," << placement().T << ","
-        << placement().R << "," << placement().B;
+    EXPECT_TRUE(settle([&] { return placedAt(sw::Maximize, normal); })) << placementText();
 }
 
 // How a kiosk leaves a maximized window for the whole screen and comes back to its frame.
 TEST_F(WindowLayerE2E, CaptionlessWindowOverItsMonitorCoversItAndComesBack) {
     const Rect normal{100, 80, 900, 680};
-    yerlesim p;
-    p.ShowCmd = sw::Maximize;
-    p.L = normal.left;
-    p.T = normal.top;
-    p.R = normal.right;
-    p.B = normal.bottom;
+    yerlesim p = placementOf(sw::Maximize, normal);
     ASSERT_TRUE(windows->setWindowPlacement(window, p));
-    ASSERT_TRUE(settle([&] { return placedAt(sw::Maximize, normal); }))
-        << placement().ShowCmd << " " << placement().L << "," << placement().T << ","
-        << placement().R << "," << placement().B;
+    ASSERT_TRUE(settle([&] { return placedAt(sw::Maximize, normal); })) << placementText();
 
     const std::intptr_t framed = windows->getWindowStyle(window);
     ASSERT_EQ(framed & ws::Caption, ws::Caption);
