@@ -236,10 +236,22 @@ var KV = (function () {
     return metinSayi((v === null || v === undefined ? '' : String(v)).trim());
   }
 
-  function para(n, simgesiz) {
+  // Below this many kuruş, 15 significant digits of an amount still reach below the kuruş.
+  var KURUS_HANESI_SINIRI = 1e14;
+
+  // The whole kuruş of a money value: the value times 100 to the nearest integer, halves going up
+  // (towards plus infinity, as Math.round takes them). The product is first cut to 15 significant
+  // digits, the most a double carries faithfully, so that binary noise cannot flip a half: 1,005 × 100
+  // is 100.49999999999999 in binary fractions, and 100.5 at 15 digits.
+  function kurus(v) {
+    var carpim = sayi(v) * 100;
+    if (Math.abs(carpim) < KURUS_HANESI_SINIRI) carpim = Number(carpim.toPrecision(15));
     // "+ 0" turns a negative zero into zero, which the formatter would write as "-0,00"
-    var kurus = Math.round(sayi(n) * 100) / 100 + 0;
-    return (simgesiz ? '' : '₺') + TL_BICIMI.format(kurus);
+    return Math.round(carpim) + 0;
+  }
+
+  function para(n, simgesiz) {
+    return (simgesiz ? '' : '₺') + TL_BICIMI.format(kurus(n) / 100);
   }
 
   // ---- Product import (CSV or cells pasted from a spreadsheet) and export ----
@@ -468,7 +480,7 @@ var KV = (function () {
   function indirim(fiyat, eski) {
     var f = sayi(fiyat), e = sayi(eski);
     if (!(e > f && f > 0)) return null;
-    var fk = Math.round(f * 100), ek = Math.round(e * 100);
+    var fk = kurus(f), ek = kurus(e);
     if (ek === 0) return 0;
     var pay = 200 * (ek - fk) + ek, payda = 2 * ek;
     return (pay - pay % payda) / payda;
@@ -671,6 +683,7 @@ var KV = (function () {
     yaz: yaz,
     disaKaydet: disaKaydet,
     sayi: sayi,
+    kurus: kurus,
     para: para,
     esc: esc,
     kucuk: kucuk,

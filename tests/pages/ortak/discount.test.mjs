@@ -32,6 +32,7 @@ describe('indirim', () => {
     ['a cent off a large price rounds to 0 and is still a discount', 99999.98, 99999.99, 0],
     ['a cent of a large price', 0.01, 99999.99, 100],
     ['amounts beyond kuruş count as para shows them', 0.814, 1.2049, 33],
+    ['a kuruş half counts as para shows it (0,285 is 0,29)', 0.01, 0.285, 97],
     ['equal prices', 5, 5, null],
     ['a higher price', 6, 5, null],
     ['no old price', 5, 0, null],

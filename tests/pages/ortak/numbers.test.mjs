@@ -81,10 +81,53 @@ describe('para', () => {
     [[0.125], '₺0,13'],
     [[-0.001], '₺0,00'],
     [[999.999, 1], '1.000,00'],
+    // kuruş halves go up, though in binary fractions these values times 100 fall just below the half
+    [[1.005], '₺1,01'],
+    [[1.015], '₺1,02'],
+    [[0.145], '₺0,15'],
+    [['1.005'], '₺1,01'],
+    [[1234567.005], '₺1.234.567,01'],
+    // and where they fall just above it
+    [[2.675], '₺2,68'],
+    [[1234.565], '₺1.234,57'],
+    // negative halves go up too, towards zero
+    [[-1.005], '₺-1,00'],
+    [[-0.035], '₺-0,03'],
+    [[-1.215], '₺-1,21'],
+    [[-0.005], '₺0,00'],
+    // near a half but not on it
+    [[1.0049999], '₺1,00'],
+    [[1.0050001], '₺1,01'],
+    [[-1.0050001], '₺-1,01'],
+    // large amounts keep every digit
+    [[98765432109.875], '₺98.765.432.109,88'],
+    [[12345678901234.56], '₺12.345.678.901.234,56'],
+    [[1e20, true], '100.000.000.000.000.000.000,00'],
   ];
   for (const [args, expected] of rows) {
     it(`${JSON.stringify(args)} → ${expected}`, () => assert.equal(KV.para(...args), expected));
   }
+});
+
+describe('kurus', () => {
+  // Half up of d / 10, for the whole number of thousandths d.
+  const referans = (d) => Math.floor((d + 5) / 10);
+
+  it('takes every value of three decimals to its half-up kuruş', () => {
+    const yanlis = [];
+    const dene = (d) => {
+      if (KV.kurus(d / 1000) !== referans(d)) yanlis.push([d / 1000, KV.kurus(d / 1000), referans(d)]);
+    };
+    for (let d = -2000000; d <= 2000000; d++) dene(d);
+    for (const merkez of [1234567000, 98765432109000]) for (let d = merkez - 20000; d <= merkez + 20000; d++) dene(d);
+    assert.deepEqual(yanlis.slice(0, 10), []);
+  });
+
+  it('reads its value as sayi does and gives no negative zero', () => {
+    assert.equal(KV.kurus('₺2.345,605'), 234561);
+    assert.equal(KV.kurus('abc'), 0);
+    assert.ok(Object.is(KV.kurus(-0.004), 0));
+  });
 });
 
 describe('fiyatParcalari', () => {
