@@ -108,13 +108,8 @@ function istSifirla() {
   istCiz();
 }
 
-// a scanned code may hold a separator or a quote: such a cell is quoted
-function csvHucre(metin) {
-  return /[;"\n]/.test(metin) ? '"' + metin.replace(/"/g, '""') + '"' : metin;
-}
-
 function bulunamayanCsv(tablo) {
-  const satirlar = ['Barkod;Okutma'].concat(sayimlar(tablo).map(([kod, sayi]) => csvHucre(kod) + ';' + sayi));
+  const satirlar = ['Barkod;Okutma'].concat(sayimlar(tablo).map(([kod, sayi]) => KV.csvHucresi(kod) + ';' + sayi));
   return satirlar.length === 1 ? satirlar[0] + '\r\n' : satirlar.join('\r\n');
 }
 

@@ -688,6 +688,7 @@ var KV = (function () {
     esc: esc,
     kucuk: kucuk,
     urunleriCoz: urunleriCoz,
+    csvHucresi: csvHucresi,
     csvYaz: csvYaz,
     birimFiyat: birimFiyat,
     indirim: indirim,

@@ -91,6 +91,23 @@ describe('csvYaz', () => {
   });
 });
 
+describe('csvHucresi', () => {
+  const rows = [
+    ['8690504000017', '8690504000017'],
+    ['a;b', '"a;b"'],
+    ['12" ekran', '"12"" ekran"'],
+    ['satır\nsonu', '"satır\nsonu"'],
+    ['yalnız\rCR', '"yalnız\rCR"'],
+    ['virgül, sekme\t', 'virgül, sekme\t'],
+    [null, ''],
+    [undefined, ''],
+    [12.5, '12.5'],
+  ];
+  for (const [hucre, expected] of rows) {
+    it(`${JSON.stringify(hucre) ?? String(hucre)} → ${JSON.stringify(expected)}`, () => assert.equal(KV.csvHucresi(hucre), expected));
+  }
+});
+
 describe('birimFiyat', () => {
   const rows = [
     [{ fiyat: 25, miktar: 500, birim: 'g' }, '₺50,00 / kg'],
