@@ -123,18 +123,13 @@ public:
     virtual Result<ControlSettings*> Settings() = 0;
 };
 
-// The runtime's answer to the version query: its status code (0 = success; low 16 bits 2 = no
-// runtime installed) and the version text it gave.
-struct RuntimeVersion {
-    std::uint32_t status = 0;
-    std::string text;
-};
-
+// The browser runtime of a backend: what it answers about itself and the controls it makes.
 class BrowserRuntime {
 public:
     virtual ~BrowserRuntime() = default;
-    // An error when the runtime's loader cannot be made available at all.
-    virtual Result<RuntimeVersion> availableBrowserVersion() = 0;
+    // The installed runtime's version text; an empty text and no error when none is installed;
+    // an error when the runtime cannot be asked (its loader is missing, the query failed).
+    virtual Result<std::string> GetInstalledVersion() = 0;
     // Makes a control adapter (not yet embedded).
     virtual std::unique_ptr<Browser> create(BrowserOptions options) = 0;
 };

@@ -2,20 +2,27 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <string_view>
 
-#include "platform/result.h"
+#include "platform/browser.h"
 #include "platform/system.h"
+#include "platform/window_system.h"
 
 namespace korvel {
 
-// The operating-system services of this process. Called first thing in main with the process's
-// own arguments (the Linux build initialises the toolkit here).
+// The operating-system services of this process, made with the process's own arguments (the
+// Linux build initialises the toolkit here).
 std::unique_ptr<System> makeSystem(int argc, char** argv);
 
-// The version of the browser runtime available to this process: Linux, the WebKitGTK the
-// executable is linked with; Windows, the installed WebView2 runtime. An error or an empty text
-// means that none is available.
-Result<std::string> installedRuntimeVersion();
+// Everything the platform gives one process, made once, first thing in main.
+struct Platform {
+    std::unique_ptr<System> system;
+    std::unique_ptr<WindowSystem> windows;
+    std::unique_ptr<BrowserRuntime> browsers;  // makes the controls for the windows of `windows`
+};
+
+// The system, then its window system (with the executable's icon name, see makeWindowSystem),
+// then the browser runtime of this build.
+Platform makePlatform(int argc, char** argv, std::string_view iconName);
 
 }  // namespace korvel

@@ -33,7 +33,6 @@ public:
     // ---- process environment
     // The value of an environment variable; empty when unset.
     virtual std::string environment(std::string_view name) const = 0;
-    virtual void setEnvironment(std::string_view name, std::string_view value) = 0;
     // Command-line arguments that follow the program name, as UTF-8.
     virtual std::vector<std::string> arguments() const = 0;
     // Full path of the running executable.

@@ -2,14 +2,16 @@
 // yet (the launcher) tells the user so in a message box.
 #pragma once
 
-#include "platform/system.h"
+#include "platform/platform.h"
 #include "startup/devir.h"
+#include "windows/pencere.h"
 
 namespace korvel {
 
 class GercekDevir : public Devir {
 public:
-    explicit GercekDevir(System& s) : s_(s) {}
+    explicit GercekDevir(Platform& platform)
+        : s_(*platform.system), ortam_{*platform.system, *platform.windows, *platform.browsers} {}
 
     Result<std::string> GetInstalledVersion() override;
     void pencere(const std::string& anahtar, const std::string& adres, const std::string& baslik,
@@ -22,6 +24,7 @@ public:
 
 private:
     System& s_;
+    PencereOrtami ortam_;  // every window of the process is made with the one platform
 };
 
 }  // namespace korvel

@@ -5,8 +5,8 @@
 #include "startup/devir_gercek.h"
 
 int main(int argc, char** argv) {
-    std::unique_ptr<korvel::System> sistem = korvel::makeSystem(argc, argv);
-    korvel::GercekDevir devir(*sistem);
-    korvel::baslat(*sistem, devir, korvel::tekilAnahtar, sistem->arguments());
+    korvel::Platform platform = korvel::makePlatform(argc, argv, korvel::simgeAdi());
+    korvel::GercekDevir devir(platform);
+    korvel::baslat(*platform.system, devir, korvel::tekilAnahtar, platform.system->arguments());
     return 0;
 }

@@ -1,8 +1,21 @@
 #include "webview/control_settings.h"
 
-#include "platform/runtime_version.h"
-
 namespace korvel {
+
+bool majorVersionAbove99(std::string_view version) {
+    unsigned major = 0;
+    for (char c : version) {
+        if (c < '0' || c > '9') break;
+        major = major * 10 + static_cast<unsigned>(c - '0');
+        if (major > 99) return true;
+    }
+    return false;
+}
+
+bool calismaZamaniYeniMi(BrowserRuntime& runtime) {
+    Result<std::string> version = runtime.GetInstalledVersion();
+    return version && majorVersionAbove99(*version);
+}
 
 Result<void> applyControlSettings(Browser& browser, BrowserRuntime& runtime, bool debug,
                                   bool contextMenus, bool appMode) {

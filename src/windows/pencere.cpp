@@ -17,14 +17,6 @@ namespace {
 constexpr int kEnKucukGenislik = 900;
 constexpr int kEnKucukYukseklik = 600;
 
-void ortamiHazirla(System& s) {
-    (void)s.createFolders(veriKlasoru(s));
-    s.setEnvironment("WEBVIEW2_DEFAULT_BACKGROUND_COLOR", "FF0B1120");
-    s.setEnvironment("WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS",
-                     "--disable-features=msSmartScreenProtection "
-                     "--autoplay-policy=no-user-gesture-required");
-}
-
 }  // namespace
 
 HostOptions pencereSecenekleri(const PencereOrtami& o, const std::string& anahtar,
@@ -60,7 +52,7 @@ HostOptions pencereSecenekleri(const PencereOrtami& o, const std::string& anahta
 void pencere(PencereOrtami o, const std::string& anahtar, const std::string& adres,
              const std::string& baslik, int genislik, int yukseklik, bool buyutulmus,
              const AcilisKancasi& kanca, const ArkaPlanGorevi& arkaPlan) {
-    ortamiHazirla(o.sistem);
+    (void)o.sistem.createFolders(veriKlasoru(o.sistem));
     HostOptions secenekler =
         pencereSecenekleri(o, anahtar, baslik, genislik, yukseklik, buyutulmus);
     // A page compiled into the program (the launcher, the local programs) is one document of

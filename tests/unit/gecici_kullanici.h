@@ -56,7 +56,8 @@ public:
         auto bulunan = ortam_.find(std::string(name));
         return bulunan != ortam_.end() ? bulunan->second : gercek_->environment(name);
     }
-    void setEnvironment(std::string_view name, std::string_view value) override {
+    // A variable this system answers in place of the process's own.
+    void ortamAyarla(std::string_view name, std::string_view value) {
         ortam_[std::string(name)] = std::string(value);
     }
     std::vector<std::string> arguments() const override { return {}; }

@@ -11,9 +11,7 @@ namespace korvel {
 
 class KaliciTarayicilar final : public BrowserRuntime {
 public:
-    Result<RuntimeVersion> availableBrowserVersion() override {
-        return fakes.availableBrowserVersion();
-    }
+    Result<std::string> GetInstalledVersion() override { return fakes.GetInstalledVersion(); }
     std::unique_ptr<Browser> create(BrowserOptions options) override {
         kept_.push_back(fakes.create(std::move(options)));
         last = fakes.last;

@@ -23,9 +23,6 @@ public:
 
     PathStyle pathStyle() const override { return real_->pathStyle(); }
     std::string environment(std::string_view n) const override { return real_->environment(n); }
-    void setEnvironment(std::string_view n, std::string_view v) override {
-        real_->setEnvironment(n, v);
-    }
     std::vector<std::string> arguments() const override { return real_->arguments(); }
     Result<std::string> executablePath() const override { return real_->executablePath(); }
     std::string userFolder(UserFolder w) const override { return real_->userFolder(w); }

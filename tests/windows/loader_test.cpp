@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/win32/webview2/memory_module.h"
+#include "platform/win32/webview2/webview2_runtime.h"
 #include "test_paths.h"
 
 namespace korvel::win32 {
@@ -17,7 +18,8 @@ namespace {
 
 TEST(Loader, MissingEverywhereGivesTheCombinedError) {
     // ctest runs every test in a process of its own; run together, other tests load the stand-in.
-    if (GetModuleHandleW(L"WebView2Loader")) GTEST_SKIP() << "a loader is already loaded";
+    ASSERT_EQ(GetModuleHandleW(L"WebView2Loader"), nullptr)
+        << "run this test alone: another test of this process has loaded the stand-in loader";
     Result<RuntimeVersion> version = availableBrowserVersion();
     ASSERT_FALSE(version);
     const std::string& text = version.error().message;
@@ -60,6 +62,48 @@ TEST_F(LoaderOnDisk, VersionQueryPassesStatusAndText) {
         EXPECT_EQ(version->status, c.expectedStatus);
         EXPECT_EQ(version->text, c.expectedText);
     }
+}
+
+// The runtime's own status codes are decoded by the backend: a missing runtime is an empty
+// version, any other failing status an error naming it.
+TEST_F(LoaderOnDisk, InstalledVersionFromTheRuntimesAnswer) {
+    struct Case {
+        const wchar_t* status;
+        const wchar_t* version;
+        const char* installed;  // null: an error
+    } cases[] = {
+        {L"0", L"120.0.2210.91", "120.0.2210.91"},
+        {L"80070002", L"junk", ""},
+        {L"80004005", L"120.0", nullptr},
+    };
+    WebView2Runtime runtime;
+    for (const Case& c : cases) {
+        SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_STATUS", c.status);
+        SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_VERSION", c.version);
+        Result<std::string> installed = runtime.GetInstalledVersion();
+        if (c.installed) {
+            ASSERT_TRUE(installed) << installed.error().message;
+            EXPECT_EQ(*installed, c.installed);
+        } else {
+            ASSERT_FALSE(installed);
+            EXPECT_EQ(installed.error().message,
+                      "GetAvailableCoreWebView2BrowserVersionString returned HRESULT 0x80004005");
+        }
+    }
+}
+
+// The variables the runtime reads when it makes a control are set by the runtime's adapter.
+TEST(WebView2Runtime, SetsTheVariablesTheRuntimeReads) {
+    SetEnvironmentVariableW(L"WEBVIEW2_DEFAULT_BACKGROUND_COLOR", nullptr);
+    SetEnvironmentVariableW(L"WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS", nullptr);
+    WebView2Runtime runtime;
+    wchar_t value[256];
+    ASSERT_GT(GetEnvironmentVariableW(L"WEBVIEW2_DEFAULT_BACKGROUND_COLOR", value, 256), 0u);
+    EXPECT_STREQ(value, L"FF0B1120");
+    ASSERT_GT(GetEnvironmentVariableW(L"WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS", value, 256), 0u);
+    EXPECT_STREQ(value,
+                 L"--disable-features=msSmartScreenProtection "
+                 L"--autoplay-policy=no-user-gesture-required");
 }
 
 TEST(MemoryModule, LoadsALibraryImageAndFindsItsExports) {

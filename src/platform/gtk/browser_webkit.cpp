@@ -394,10 +394,10 @@ Result<void> WebKitBrowser::setSwipeNavigationEnabled(bool on) {
 
 WebKitRuntime::WebKitRuntime(GtkWindowSystem& windows) : windows_(windows) {}
 
-Result<RuntimeVersion> WebKitRuntime::availableBrowserVersion() {
-    return RuntimeVersion{0, std::to_string(webkit_get_major_version()) + "." +
-                                 std::to_string(webkit_get_minor_version()) + "." +
-                                 std::to_string(webkit_get_micro_version())};
+Result<std::string> WebKitRuntime::GetInstalledVersion() {
+    return std::to_string(webkit_get_major_version()) + "." +
+           std::to_string(webkit_get_minor_version()) + "." +
+           std::to_string(webkit_get_micro_version());
 }
 
 std::unique_ptr<Browser> WebKitRuntime::create(BrowserOptions options) {

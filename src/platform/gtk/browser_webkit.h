@@ -62,7 +62,7 @@ class WebKitRuntime final : public BrowserRuntime {
 public:
     explicit WebKitRuntime(GtkWindowSystem& windows);
     // The WebKitGTK library this executable runs with, e.g. "2.50.6".
-    Result<RuntimeVersion> availableBrowserVersion() override;
+    Result<std::string> GetInstalledVersion() override;
     std::unique_ptr<Browser> create(BrowserOptions options) override;
 
 private:

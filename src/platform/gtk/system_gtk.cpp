@@ -79,10 +79,6 @@ public:
         return value ? value : "";
     }
 
-    void setEnvironment(std::string_view name, std::string_view value) override {
-        g_setenv(std::string(name).c_str(), std::string(value).c_str(), TRUE);
-    }
-
     std::vector<std::string> arguments() const override { return args_; }
 
     Result<std::string> executablePath() const override {

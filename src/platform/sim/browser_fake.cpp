@@ -92,10 +92,6 @@ bool FakeBrowser::endLoad(const LoadEnd& end) {
     return options.loadEndCallback && options.loadEndCallback(end);
 }
 
-Result<RuntimeVersion> FakeBrowserRuntime::availableBrowserVersion() {
-    return version;
-}
-
 std::unique_ptr<Browser> FakeBrowserRuntime::create(BrowserOptions options) {
     auto browser = std::make_unique<FakeBrowser>(std::move(options));
     browser->embedSucceeds = embedSucceeds;

@@ -69,11 +69,11 @@ public:
 
 class FakeBrowserRuntime final : public BrowserRuntime {
 public:
-    Result<RuntimeVersion> availableBrowserVersion() override;
+    Result<std::string> GetInstalledVersion() override { return version; }
     std::unique_ptr<Browser> create(BrowserOptions options) override;
 
     // What the version query answers.
-    Result<RuntimeVersion> version = RuntimeVersion{0, "120.0.2210.91"};
+    Result<std::string> version = std::string("120.0.2210.91");
     // Applied to every browser made from now on.
     bool embedSucceeds = true;
     bool settingsAvailable = true;

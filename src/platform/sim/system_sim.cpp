@@ -59,11 +59,6 @@ std::string SimSystem::environment(std::string_view name) const {
     return it == env.end() ? std::string() : it->second;
 }
 
-void SimSystem::setEnvironment(std::string_view name, std::string_view value) {
-    env[std::string(name)] = std::string(value);
-    record("setEnvironment", {std::string(name), std::string(value)});
-}
-
 std::string SimSystem::userFolder(UserFolder which) const {
     auto it = folders.find(which);
     return it == folders.end() ? std::string() : it->second;

@@ -55,7 +55,6 @@ public:
     // ---- System
     PathStyle pathStyle() const override { return style_; }
     std::string environment(std::string_view name) const override;
-    void setEnvironment(std::string_view name, std::string_view value) override;
     std::vector<std::string> arguments() const override { return args; }
     Result<std::string> executablePath() const override { return exePath; }
     std::string userFolder(UserFolder which) const override;

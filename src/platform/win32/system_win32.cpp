@@ -74,10 +74,6 @@ public:
         return utf8(value);
     }
 
-    void setEnvironment(std::string_view name, std::string_view value) override {
-        SetEnvironmentVariableW(utf16OrEmpty(name).c_str(), utf16OrEmpty(value).c_str());
-    }
-
     std::vector<std::string> arguments() const override {
         std::vector<std::string> args;
         int count = 0;

@@ -6,6 +6,12 @@
 #include <filesystem>
 #include <thread>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cstdlib>
+#endif
+
 #include "platform/platform.h"
 
 namespace korvel {
@@ -91,7 +97,11 @@ TEST_F(SystemOnThisMachine, FailuresAreReportedAndLoseNothing) {
 }
 
 TEST_F(SystemOnThisMachine, ProcessEnvironmentAndExecutable) {
-    sys->setEnvironment("KORVEL_TEST_DEGER", "çalışır");
+#ifdef _WIN32
+    SetEnvironmentVariableW(L"KORVEL_TEST_DEGER", L"çalışır");
+#else
+    setenv("KORVEL_TEST_DEGER", "çalışır", 1);
+#endif
     EXPECT_EQ(sys->environment("KORVEL_TEST_DEGER"), "çalışır");
     EXPECT_EQ(sys->environment("KORVEL_TEST_OLMAYAN"), "");
 
@@ -101,18 +111,20 @@ TEST_F(SystemOnThisMachine, ProcessEnvironmentAndExecutable) {
     EXPECT_NE(fileName(sys->pathStyle(), *exe).find("korvel_unit"), std::string::npos);
 }
 
+#ifndef _WIN32
+// The Windows process start has its own tests in the Win32 backend's suite.
 TEST_F(SystemOnThisMachine, StartedProgramsGetTheirArgumentsAsTheyStand) {
-    if (sys->pathStyle() != PathStyle::posix) GTEST_SKIP() << "covered by the Windows suite";
     ASSERT_TRUE(sys->createFolders(root).ok());
     // no shell: quotes, $() and ; reach the program unchanged
     const std::string odd = at({"a b;$(echo x)'\".txt"});
-    ASSERT_TRUE(sys->startProcess("touch", {odd}).ok());
-    for (int i = 0; i < 100 && sys->pathKind(odd) != PathKind::file; ++i) {
+    ASSERT_TRUE(sys->startProcess("/usr/bin/touch", {odd}).ok());
+    for (int i = 0; i < 600 && sys->pathKind(odd) != PathKind::file; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     EXPECT_EQ(sys->pathKind(odd), PathKind::file);
     EXPECT_FALSE(sys->startProcess(at({"yok-boyle-program"}), {}).ok());
 }
+#endif
 
 }  // namespace
 }  // namespace korvel

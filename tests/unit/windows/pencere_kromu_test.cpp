@@ -20,7 +20,7 @@ struct Simge : ::testing::Test {
     void SetUp() override {
         gecici = s.yol({"gecici"});
         ASSERT_TRUE(s.createFolders(gecici));
-        for (const char* ad : {"TMP", "TEMP", "XDG_RUNTIME_DIR", "TMPDIR"}) s.setEnvironment(ad, gecici);
+        for (const char* ad : {"TMP", "TEMP", "XDG_RUNTIME_DIR", "TMPDIR"}) s.ortamAyarla(ad, gecici);
         pencereler.registerClass({"deneme", [](WindowSystem& w, WindowHandle h, std::uint32_t m,
                                                std::uintptr_t wp, std::intptr_t lp) {
                                       return w.defWindowProc(h, m, wp, lp);

@@ -74,10 +74,6 @@ TEST_F(Pencere, SetUpBeforeTheHookAndNavigationAfterIt) {
         const Rect r = pencereler.windowRect(h);
         EXPECT_EQ((std::array{r.right - r.left, r.bottom - r.top}), (std::array{900, 600}));
     });
-    EXPECT_EQ(s.environment("WEBVIEW2_DEFAULT_BACKGROUND_COLOR"), "FF0B1120");
-    EXPECT_EQ(s.environment("WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS"),
-              "--disable-features=msSmartScreenProtection "
-              "--autoplay-policy=no-user-gesture-required");
     EXPECT_EQ(s.pathKind(veriKlasoru(s)), PathKind::folder);
     EXPECT_EQ(tarayici.last->navigations, std::vector<std::string>{kSuitSayfasi});
 

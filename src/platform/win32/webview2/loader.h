@@ -3,9 +3,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
-#include "platform/browser.h"
 #include "platform/result.h"
 #include "platform/win32/webview2/webview2_api.h"
 
@@ -19,6 +19,13 @@ Result<FARPROC> loaderExport(const char* name);
 
 // The loader's CreateCoreWebView2EnvironmentWithOptions, found as loaderExport finds it.
 Result<wv2::CreateEnvironmentWithOptionsFn> createEnvironmentFunction();
+
+// The loader's answer to the version query: its status code (0 = success) and the version text
+// it gave.
+struct RuntimeVersion {
+    std::uint32_t status = 0;
+    std::string text;
+};
 
 // Asks the loader for the installed runtime's version (no browser folder): the HRESULT and
 // the text the runtime gave. An error only when the loader cannot be made available.

@@ -14,10 +14,20 @@ WebView2Runtime::WebView2Runtime() {
         logLine("Warning: CoInitializeEx call failed: E=" +
                 hex08(static_cast<std::uint32_t>(result)));
     }
+    SetEnvironmentVariableW(L"WEBVIEW2_DEFAULT_BACKGROUND_COLOR", L"FF0B1120");
+    SetEnvironmentVariableW(L"WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS",
+                            L"--disable-features=msSmartScreenProtection "
+                            L"--autoplay-policy=no-user-gesture-required");
 }
 
-Result<RuntimeVersion> WebView2Runtime::availableBrowserVersion() {
-    return win32::availableBrowserVersion();
+Result<std::string> WebView2Runtime::GetInstalledVersion() {
+    Result<RuntimeVersion> answer = availableBrowserVersion();
+    if (!answer) return answer.error();
+    if (answer->status == 0) return answer->text;
+    if ((answer->status & 0xFFFFu) == ERROR_FILE_NOT_FOUND) return std::string();
+    return fail(ErrorKind::unavailable,
+                "GetAvailableCoreWebView2BrowserVersionString returned HRESULT 0x" +
+                    hexUpper(answer->status));
 }
 
 std::unique_ptr<Browser> WebView2Runtime::create(BrowserOptions options) {
