@@ -9,6 +9,6 @@ work=$(mktemp -d /tmp/korvel-bench-wine.XXXXXX)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 trap 'wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
 timeout 120 wineboot -i >/dev/null 2>&1
-tests/windows/place_standins.sh "$build/tests/windows/powershell_standin.exe" \
-    "$build/tests/windows/argv_record.exe"
-timeout 300 wine "$build/tests/windows/bench_kurulum.exe" | tr -d '\r'
+tests/win32/place_standins.sh "$build/tests/win32/powershell_standin.exe" \
+    "$build/tests/win32/argv_record.exe"
+timeout 300 wine "$build/tests/win32/bench_kurulum.exe" | tr -d '\r'

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# An application window whose address cannot be resolved (baglanti/baglanti_e2e_test.cpp), on a
+# An application window whose address cannot be resolved (windows/baglanti_e2e_test.cpp), on a
 # 1440×900 display of its own, in a mount namespace where /etc/hosts is a file the test writes:
 # names resolve when the test says so, for this test's processes only.
 set -euo pipefail

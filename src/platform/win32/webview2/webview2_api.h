@@ -6,7 +6,7 @@
 // methods in the documented declaration order, from slot 3 on (0-2 are IUnknown).
 // Methods the adapter does not call keep their documented names, with parameters
 // reduced to opaque pointers; only the slot of such a method matters.
-// tests/windows/webview2_slots_test.cpp checks the slot of every method we call.
+// tests/win32/webview2_slots_test.cpp checks the slot of every method we call.
 #pragma once
 
 #include <unknwn.h>

@@ -1,6 +1,6 @@
 // A build that embeds a loader image: with no loader found by the ordinary search, the
 // version query is answered by the image loaded from memory. (This test program embeds the
-// stand-in loader of tests/windows/helpers.)
+// stand-in loader of tests/win32/helpers.)
 #include <windows.h>
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the host's scale test (argument: its .exe) in a throw-away Wine prefix whose display scale
-# is 150 % (LogPixels 144), on the display that tests/windows/run provides.
+# is 150 % (LogPixels 144), on the display that tests/win32/run provides.
 set -uo pipefail
 exe=$1
 work=$(mktemp -d /tmp/korvel-olcek.XXXXXX)

@@ -6,7 +6,7 @@
 
 namespace korvel::test {
 
-// The folder of the running test executable (the build folder of tests/windows).
+// The folder of the running test executable (the build folder of tests/win32).
 std::filesystem::path executableFolder();
 
 // A fresh empty folder under the temporary folder, removed when the object goes.

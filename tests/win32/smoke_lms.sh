@@ -3,7 +3,7 @@
 # program shows the runtime message with its exact text, the test closes it as a user would,
 # and the program then asks the default handler to open the download page and ends.
 # Arguments: the edition's .exe, the argv_record helper, the box_text helper, a folder for the
-# screenshot. Needs DISPLAY and WINEPREFIX (tests/windows/run sets them).
+# screenshot. Needs DISPLAY and WINEPREFIX (tests/win32/run sets them).
 set -uo pipefail
 exe=$1 record=$2 box_text=$3 out=$4
 caption='KORVEL Masaüstü'
