@@ -48,7 +48,7 @@ void onNetworkChangedSignal(GNetworkMonitor*, gboolean available, gpointer self)
 }
 
 gboolean onDeleteEvent(GtkWidget* widget, GdkEvent*, gpointer data) {
-    systemOf(widget)->send(handleOf(data), wm::Close, 0, 0);
+    systemOf(widget)->sendMessage(handleOf(data), wm::Close, 0, 0);
     return TRUE;  // the window procedure decides whether the window goes
 }
 
@@ -97,7 +97,8 @@ std::string validUtf8(std::string_view text) {
 
 }  // namespace
 
-GtkWindowSystem::GtkWindowSystem(std::string iconName) : iconName_(std::move(iconName)) {}
+GtkWindowSystem::GtkWindowSystem(std::string iconName)
+    : ListedWindowSystem(1), iconName_(std::move(iconName)) {}
 
 GtkWindowSystem::~GtkWindowSystem() {
     for (const auto& [key, source] : timers_) g_source_remove(source);
@@ -107,32 +108,22 @@ GtkWindowSystem::~GtkWindowSystem() {
 
 GtkWindow* GtkWindowSystem::gtkWindow(WindowHandle window) const {
     std::lock_guard guard(mutex_);
-    const Record* r = find(window);
+    const Record* r = windows_.find(window);
     return r ? GTK_WINDOW(r->widget) : nullptr;
 }
 
-GtkWindowSystem::Record* GtkWindowSystem::find(WindowHandle window) {
-    auto found = windows_.find(window);
-    return found != windows_.end() && found->second.alive ? &found->second : nullptr;
+const WindowRecord* GtkWindowSystem::findRecord(WindowHandle window) const {
+    return windows_.find(window);
 }
 
-const GtkWindowSystem::Record* GtkWindowSystem::find(WindowHandle window) const {
-    auto found = windows_.find(window);
-    return found != windows_.end() && found->second.alive ? &found->second : nullptr;
+void GtkWindowSystem::wakeWaiting() {
+    g_main_context_wakeup(nullptr);  // the UI thread's getMessage waits in the main context
 }
 
-std::intptr_t GtkWindowSystem::send(WindowHandle window, std::uint32_t message,
-                                    std::uintptr_t wParam, std::intptr_t lParam) {
-    WindowProc proc = nullptr;
-    {
-        std::lock_guard guard(mutex_);
-        const Record* r = find(window);
-        if (!r) return 0;
-        auto cls = classes_.find(r->className);
-        if (cls != classes_.end()) proc = cls->second.proc;
-    }
-    return proc ? proc(*this, window, message, wParam, lParam)
-                : defWindowProc(window, message, wParam, lParam);
+std::intptr_t GtkWindowSystem::sendMessage(WindowHandle window, std::uint32_t message,
+                                           std::uintptr_t wParam, std::intptr_t lParam) {
+    if (WindowProc proc = procOf(window)) return proc(*this, window, message, wParam, lParam);
+    return isWindow(window) ? defWindowProc(window, message, wParam, lParam) : 0;
 }
 
 // ---- events ----
@@ -142,7 +133,7 @@ void GtkWindowSystem::onConfigure(WindowHandle window) {
     bool resized = false;
     {
         std::lock_guard guard(mutex_);
-        Record* r = find(window);
+        Record* r = windows_.find(window);
         if (!r) return;
         int x = 0, y = 0, width = 0, height = 0;
         gtk_window_get_position(GTK_WINDOW(r->widget), &x, &y);
@@ -157,15 +148,15 @@ void GtkWindowSystem::onConfigure(WindowHandle window) {
             r->configuredSinceState = true;
         }
     }
-    if (moved) send(window, wm::Move, 0, 0);
-    if (resized) send(window, wm::Size, 0, 0);
+    if (moved) sendMessage(window, wm::Move, 0, 0);
+    if (resized) sendMessage(window, wm::Size, 0, 0);
 }
 
 void GtkWindowSystem::onStateChanged(WindowHandle window, GdkWindowState state) {
     bool changed = false;
     {
         std::lock_guard guard(mutex_);
-        Record* r = find(window);
+        Record* r = windows_.find(window);
         if (!r) return;
         const int now = (state & GDK_WINDOW_STATE_ICONIFIED)   ? sw::ShowMinimized
                         : (state & GDK_WINDOW_STATE_MAXIMIZED) ? sw::Maximize
@@ -182,18 +173,18 @@ void GtkWindowSystem::onStateChanged(WindowHandle window, GdkWindowState state) 
         r->state = now;
         if (now == sw::Maximize) r->maximizeAsked = false;
     }
-    if (changed) send(window, wm::Size, 0, 0);
+    if (changed) sendMessage(window, wm::Size, 0, 0);
 }
 
 void GtkWindowSystem::onFocus(WindowHandle window, bool in) {
     bool minimized = false;
     {
         std::lock_guard guard(mutex_);
-        const Record* r = find(window);
+        const Record* r = windows_.find(window);
         if (!r) return;
         minimized = r->state == sw::ShowMinimized;
     }
-    send(window, wm::Activate, in ? 1 : (minimized ? kActivateMinimized : 0), 0);
+    sendMessage(window, wm::Activate, in ? 1 : (minimized ? kActivateMinimized : 0), 0);
 }
 
 void GtkWindowSystem::onDestroyed(WindowHandle window) {
@@ -206,17 +197,12 @@ void GtkWindowSystem::onDestroyed(WindowHandle window) {
         }
     }
     networkWatchers_.erase(window);
-    send(window, wm::Destroy, 0, 0);
+    sendMessage(window, wm::Destroy, 0, 0);
     std::lock_guard guard(mutex_);
-    if (Record* r = find(window)) r->alive = false;
+    if (Record* r = windows_.find(window)) r->alive = false;
 }
 
 // ---- threads and messages ----
-
-ThreadId GtkWindowSystem::currentThreadId() {
-    std::lock_guard guard(mutex_);
-    return queues_.current();
-}
 
 Msg GtkWindowSystem::getMessage() {
     for (;;) {
@@ -230,43 +216,6 @@ Msg GtkWindowSystem::getMessage() {
     }
 }
 
-bool GtkWindowSystem::translateMessage(const Msg&) {
-    return false;
-}
-
-std::intptr_t GtkWindowSystem::dispatchMessage(const Msg& msg) {
-    if (msg.window == kNoWindow) return 0;
-    return send(msg.window, msg.message, msg.wParam, msg.lParam);
-}
-
-bool GtkWindowSystem::isDialogMessage(WindowHandle, const Msg&) {
-    return false;
-}
-
-WindowHandle GtkWindowSystem::getAncestor(WindowHandle window, int) {
-    return isWindow(window) ? window : kNoWindow;
-}
-
-bool GtkWindowSystem::postMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                                  std::intptr_t lParam) {
-    {
-        std::lock_guard guard(mutex_);
-        const Record* r = find(window);
-        if (!r) return false;
-        queues_.post(r->thread, Msg{window, message, wParam, lParam});
-    }
-    g_main_context_wakeup(nullptr);
-    return true;
-}
-
-void GtkWindowSystem::postQuitMessage(int) {
-    {
-        std::lock_guard guard(mutex_);
-        queues_.postQuit(queues_.current());
-    }
-    g_main_context_wakeup(nullptr);
-}
-
 std::intptr_t GtkWindowSystem::defWindowProc(WindowHandle window, std::uint32_t message,
                                              std::uintptr_t, std::intptr_t) {
     if (message == wm::Close) destroyWindow(window);
@@ -274,11 +223,6 @@ std::intptr_t GtkWindowSystem::defWindowProc(WindowHandle window, std::uint32_t 
 }
 
 // ---- windows ----
-
-bool GtkWindowSystem::registerClass(const WindowClass& windowClass) {
-    std::lock_guard guard(mutex_);
-    return classes_.emplace(windowClass.name, windowClass).second;
-}
 
 WindowHandle GtkWindowSystem::createWindow(std::string_view className, std::string_view title,
                                            std::intptr_t style, std::int32_t x, std::int32_t y,
@@ -302,7 +246,7 @@ WindowHandle GtkWindowSystem::createWindow(std::string_view className, std::stri
         const std::int32_t top = x == kUseDefault ? 0 : y;
         r.rect = r.normal = r.normalBefore = Rect{left, top, left + width, top + height};
         r.bigIcon = r.smallIcon = classIcon;
-        windows_.emplace(handle, r);
+        windows_.add(handle, r);
     }
     GtkWindow* window = GTK_WINDOW(widget);
     g_object_set_data(G_OBJECT(widget), "korvel-system", this);
@@ -325,7 +269,7 @@ bool GtkWindowSystem::destroyWindow(WindowHandle window) {
     GtkWidget* widget = nullptr;
     {
         std::lock_guard guard(mutex_);
-        Record* r = find(window);
+        Record* r = windows_.find(window);
         if (!r) return false;
         widget = r->widget;
     }
@@ -333,17 +277,12 @@ bool GtkWindowSystem::destroyWindow(WindowHandle window) {
     return true;
 }
 
-bool GtkWindowSystem::isWindow(WindowHandle window) {
-    std::lock_guard guard(mutex_);
-    return find(window) != nullptr;
-}
-
 bool GtkWindowSystem::showWindow(WindowHandle window, int command) {
     GtkWidget* widget = nullptr;
     bool wasVisible = false;
     {
         std::lock_guard guard(mutex_);
-        Record* r = find(window);
+        Record* r = windows_.find(window);
         if (!r) return false;
         widget = r->widget;
         wasVisible = r->visible;
@@ -395,18 +334,12 @@ bool GtkWindowSystem::setWindowText(WindowHandle window, std::string_view title)
     return true;
 }
 
-std::intptr_t GtkWindowSystem::getWindowStyle(WindowHandle window) {
-    std::lock_guard guard(mutex_);
-    const Record* r = find(window);
-    return r ? r->style : 0;
-}
-
 std::intptr_t GtkWindowSystem::setWindowStyle(WindowHandle window, std::intptr_t style) {
     GtkWidget* widget = nullptr;
     std::intptr_t before = 0;
     {
         std::lock_guard guard(mutex_);
-        Record* r = find(window);
+        Record* r = windows_.find(window);
         if (!r) return 0;
         widget = r->widget;
         before = r->style;
@@ -435,7 +368,7 @@ bool GtkWindowSystem::setWindowPos(WindowHandle window, WindowHandle, std::int32
     bool wasFullscreen = false;
     {
         std::lock_guard guard(mutex_);
-        Record* r = find(window);
+        Record* r = windows_.find(window);
         if (!r) return false;
         widget = r->widget;
         maximized = r->state == sw::Maximize;
@@ -480,7 +413,7 @@ int GtkWindowSystem::monitorCovered(const Rect& rect) {
 
 bool GtkWindowSystem::leaveFullscreen(WindowHandle window) {
     std::lock_guard guard(mutex_);
-    Record* r = find(window);
+    Record* r = windows_.find(window);
     return r && std::exchange(r->fullscreen, false);
 }
 
@@ -516,10 +449,10 @@ void GtkWindowSystem::applyLimits(WindowHandle window) {
     info.ptMaxTrackSize = {std::numeric_limits<std::int16_t>::max(),
                            std::numeric_limits<std::int16_t>::max()};
     info.ptMaxSize = info.ptMaxTrackSize;
-    send(window, wm::GetMinMaxInfo, 0, reinterpret_cast<std::intptr_t>(&info));
+    sendMessage(window, wm::GetMinMaxInfo, 0, reinterpret_cast<std::intptr_t>(&info));
 
     std::lock_guard guard(mutex_);
-    Record* r = find(window);
+    Record* r = windows_.find(window);
     if (!r) return;
     Point minSize = info.ptMinTrackSize;
     Point maxSize = info.ptMaxTrackSize;
@@ -547,35 +480,19 @@ void GtkWindowSystem::applyLimitsOfAll() {
     std::vector<WindowHandle> live;
     {
         std::lock_guard guard(mutex_);
-        for (const auto& [handle, record] : windows_) {
-            if (record.alive) live.push_back(handle);
-        }
+        live = windows_.alive();
     }
     for (WindowHandle window : live) applyLimits(window);
 }
 
 // ---- placement and monitors ----
 
-bool GtkWindowSystem::getWindowPlacement(WindowHandle window, yerlesim& placement) {
-    std::lock_guard guard(mutex_);
-    const Record* r = find(window);
-    if (!r) return false;
-    placement.Flags = 0;
-    placement.ShowCmd = static_cast<std::uint32_t>(r->state);
-    placement.MinX = placement.MinY = placement.MaxX = placement.MaxY = 0;
-    placement.L = r->normal.left;
-    placement.T = r->normal.top;
-    placement.R = r->normal.right;
-    placement.B = r->normal.bottom;
-    return true;
-}
-
 bool GtkWindowSystem::setWindowPlacement(WindowHandle window, const yerlesim& placement) {
     GtkWidget* widget = nullptr;
     const Rect normal{placement.L, placement.T, placement.R, placement.B};
     {
         std::lock_guard guard(mutex_);
-        Record* r = find(window);
+        Record* r = windows_.find(window);
         if (!r) return false;
         widget = r->widget;
         r->normal = r->normalBefore = normal;
@@ -610,17 +527,6 @@ MonitorHandle GtkWindowSystem::monitorFromRect(const Rect& rect, std::uint32_t f
     }
     const std::size_t best = chooseMonitor(monitors, rect, flags, primary);
     return best == monitors.size() ? kNoMonitor : MonitorHandle{best + 1};
-}
-
-MonitorHandle GtkWindowSystem::monitorFromWindow(WindowHandle window, std::uint32_t flags) {
-    Rect rect;
-    {
-        std::lock_guard guard(mutex_);
-        const Record* r = find(window);
-        if (!r) return kNoMonitor;
-        rect = r->rect;
-    }
-    return monitorFromRect(rect, flags);
 }
 
 bool GtkWindowSystem::getMonitorInfo(MonitorHandle handle, monitor& info) {
@@ -685,7 +591,7 @@ IconHandle GtkWindowSystem::loadIconFile(const std::string& path, int size) {
 void GtkWindowSystem::setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) {
     {
         std::lock_guard guard(mutex_);
-        Record* r = find(window);
+        Record* r = windows_.find(window);
         if (!r) return;
         (size == IconSize::Big ? r->bigIcon : r->smallIcon) = icon;
     }
@@ -697,7 +603,7 @@ void GtkWindowSystem::applyIcons(WindowHandle window) {
     GtkWidget* widget = nullptr;
     {
         std::lock_guard guard(mutex_);
-        Record* r = find(window);
+        Record* r = windows_.find(window);
         if (!r) return;
         widget = r->widget;
         for (IconHandle icon : {r->bigIcon, r->smallIcon}) {

@@ -15,18 +15,16 @@
 
 #include <gtk/gtk.h>
 
-#include <deque>
 #include <map>
-#include <mutex>
 #include <string>
-#include <thread>
 
-#include "platform/common/thread_queues.h"
+#include "platform/common/listed_window_system.h"
+#include "platform/common/window_record.h"
 #include "platform/window_system.h"
 
 namespace korvel::gtk {
 
-class GtkWindowSystem final : public WindowSystem {
+class GtkWindowSystem final : public ListedWindowSystem {
 public:
     // `iconName`: the executable's own icon among the embedded pictures (simge/<iconName>.png),
     // which loadResourceIcon answers with.
@@ -36,38 +34,27 @@ public:
     // The GTK window behind a handle, or nullptr. UI thread.
     GtkWindow* gtkWindow(WindowHandle window) const;
 
-    ThreadId currentThreadId() override;
+    std::intptr_t sendMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                              std::intptr_t lParam) override;
     Msg getMessage() override;
-    bool translateMessage(const Msg& msg) override;
-    std::intptr_t dispatchMessage(const Msg& msg) override;
-    bool isDialogMessage(WindowHandle dialog, const Msg& msg) override;
-    WindowHandle getAncestor(WindowHandle window, int flags) override;
-    bool postMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                     std::intptr_t lParam) override;
-    void postQuitMessage(int exitCode) override;
     std::intptr_t defWindowProc(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
                                 std::intptr_t lParam) override;
-    bool registerClass(const WindowClass& windowClass) override;
     WindowHandle createWindow(std::string_view className, std::string_view title,
                               std::intptr_t style, std::int32_t x, std::int32_t y,
                               std::int32_t width, std::int32_t height) override;
     bool destroyWindow(WindowHandle window) override;
-    bool isWindow(WindowHandle window) override;
     bool showWindow(WindowHandle window, int command) override;
     bool updateWindow(WindowHandle window) override;
     WindowHandle setFocus(WindowHandle window) override;
     bool setWindowText(WindowHandle window, std::string_view title) override;
-    std::intptr_t getWindowStyle(WindowHandle window) override;
     std::intptr_t setWindowStyle(WindowHandle window, std::intptr_t style) override;
     bool adjustWindowRect(Rect& rect, std::intptr_t style, bool menu, unsigned dpi) override;
     bool setWindowPos(WindowHandle window, WindowHandle insertAfter, std::int32_t x, std::int32_t y,
                       std::int32_t width, std::int32_t height, std::uint32_t flags) override;
     bool getClientRect(WindowHandle window, Rect& rect) override;
     int getSystemMetrics(int index) override;
-    bool getWindowPlacement(WindowHandle window, yerlesim& placement) override;
     bool setWindowPlacement(WindowHandle window, const yerlesim& placement) override;
     MonitorHandle monitorFromRect(const Rect& rect, std::uint32_t flags) override;
-    MonitorHandle monitorFromWindow(WindowHandle window, std::uint32_t flags) override;
     bool getMonitorInfo(MonitorHandle handle, monitor& info) override;
     unsigned getDpiForWindow(WindowHandle window) override;
     unsigned getDpiForMonitor(MonitorHandle handle) override;
@@ -86,38 +73,27 @@ public:
     void onFocus(WindowHandle window, bool in);
     void onDestroyed(WindowHandle window);
     void onNetworkChanged(bool available);
-    std::intptr_t send(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                       std::intptr_t lParam);
 
 private:
-    // What other threads may read: kept under the mutex, written on the UI thread.
-    struct Record {
+    // What other threads may read: kept under the mutex, written on the UI thread. The rect is
+    // the position of the frame corner and the size of the window.
+    struct Record : WindowRecord {
         GtkWidget* widget = nullptr;
-        std::string className;
-        std::intptr_t style = 0;
-        Rect rect;          // position of the frame corner, size of the window
-        Rect normal;        // rect while neither maximized, minimized nor fullscreen
         Rect normalBefore;  // the normal rect before the latest configure
         bool configuredSinceState = false;
-        int state = sw::ShowNormal;
         // Maximize asked of the window manager and not yet reported: the geometry it reports
         // meanwhile is not a normal one.
         bool maximizeAsked = false;
         // Asked of the window manager for a window without a caption placed over its whole
         // monitor, as Windows treats such a window.
         bool fullscreen = false;
-        bool visible = false;
-        bool alive = true;
-        ThreadId thread = 0;  // the thread that made the window
         // Size limits last given to GTK.
         Point minSize{-1, -1};
         Point maxSize{-1, -1};
-        IconHandle bigIcon = kNoIcon;
-        IconHandle smallIcon = kNoIcon;
     };
 
-    Record* find(WindowHandle window);
-    const Record* find(WindowHandle window) const;
+    const WindowRecord* findRecord(WindowHandle window) const override;
+    void wakeWaiting() override;
     // Asks the window procedure for the size limits and gives them to GTK when they changed.
     void applyLimits(WindowHandle window);
     void applyLimitsOfAll();
@@ -128,10 +104,7 @@ private:
     void applyIcons(WindowHandle window);
 
     const std::string iconName_;
-    mutable std::mutex mutex_;
-    ThreadQueues queues_{1};
-    std::map<std::string, WindowClass> classes_;
-    std::map<WindowHandle, Record> windows_;
+    WindowTable<Record> windows_;
     std::map<IconHandle, GdkPixbuf*> icons_;
     std::uintptr_t nextHandle_ = 1;
     // UI thread only: the GLib sources of the timers, the windows told of the network and the

@@ -32,7 +32,8 @@ std::string rectText(const Rect& r) {
 
 }  // namespace
 
-SimWindowSystem::SimWindowSystem() : monitors_{Rect{0, 0, 1920, 1080}}, dpis_{kBaseDpi} {}
+SimWindowSystem::SimWindowSystem()
+    : ListedWindowSystem(100), monitors_{Rect{0, 0, 1920, 1080}}, dpis_{kBaseDpi} {}
 
 // ---- set-up and inspection ----
 
@@ -75,31 +76,31 @@ bool SimWindowSystem::timedOut() const {
 
 Rect SimWindowSystem::windowRect(WindowHandle window) const {
     std::lock_guard guard(mutex_);
-    const Window* w = find(window);
+    const Window* w = windows_.find(window);
     return w ? w->rect : Rect{};
 }
 
 std::string SimWindowSystem::windowTitle(WindowHandle window) const {
     std::lock_guard guard(mutex_);
-    const Window* w = find(window);
+    const Window* w = windows_.find(window);
     return w ? w->title : std::string();
 }
 
 bool SimWindowSystem::visible(WindowHandle window) const {
     std::lock_guard guard(mutex_);
-    const Window* w = find(window);
+    const Window* w = windows_.find(window);
     return w && w->visible;
 }
 
 int SimWindowSystem::showState(WindowHandle window) const {
     std::lock_guard guard(mutex_);
-    const Window* w = find(window);
+    const Window* w = windows_.find(window);
     return w ? w->state : 0;
 }
 
 IconHandle SimWindowSystem::windowIcon(WindowHandle window, IconSize size) const {
     std::lock_guard guard(mutex_);
-    const Window* w = find(window);
+    const Window* w = windows_.find(window);
     if (!w) return kNoIcon;
     return size == IconSize::Big ? w->bigIcon : w->smallIcon;
 }
@@ -126,22 +127,12 @@ bool SimWindowSystem::failing(const std::string& name) const {
     return failing_.count(name) > 0;
 }
 
-SimWindowSystem::Window* SimWindowSystem::find(WindowHandle window) {
-    auto found = windows_.find(window);
-    return found != windows_.end() && found->second.alive ? &found->second : nullptr;
+const WindowRecord* SimWindowSystem::findRecord(WindowHandle window) const {
+    return windows_.find(window);
 }
 
-const SimWindowSystem::Window* SimWindowSystem::find(WindowHandle window) const {
-    auto found = windows_.find(window);
-    return found != windows_.end() && found->second.alive ? &found->second : nullptr;
-}
-
-WindowProc SimWindowSystem::procOf(WindowHandle window) const {
-    std::lock_guard guard(mutex_);
-    const Window* w = find(window);
-    if (!w) return nullptr;
-    auto cls = classes_.find(w->className);
-    return cls == classes_.end() ? nullptr : cls->second.proc;
+void SimWindowSystem::wakeWaiting() {
+    arrived_.notify_all();
 }
 
 std::intptr_t SimWindowSystem::sendMessage(WindowHandle window, std::uint32_t message,
@@ -155,7 +146,7 @@ MinMaxInfo SimWindowSystem::queryLimits(WindowHandle window) {
     int border = 0;
     {
         std::lock_guard guard(mutex_);
-        const Window* w = find(window);
+        const Window* w = windows_.find(window);
         if (!w) return {};
         border = (w->style & ws::ThickFrame) ? frame.sizingBorder : 0;
         const std::size_t index =
@@ -179,7 +170,7 @@ void SimWindowSystem::place(WindowHandle window, Rect rect) {
     unsigned dpiNow = kBaseDpi;
     {
         std::lock_guard guard(mutex_);
-        Window* w = find(window);
+        Window* w = windows_.find(window);
         if (!w) return;
         before = w->rect;
         w->rect = rect;
@@ -210,7 +201,7 @@ bool SimWindowSystem::userResize(WindowHandle window, std::int32_t width, std::i
     Rect rect;
     {
         std::lock_guard guard(mutex_);
-        const Window* w = find(window);
+        const Window* w = windows_.find(window);
         if (!w || !(w->style & ws::ThickFrame)) return false;
         rect = w->rect;
     }
@@ -224,7 +215,7 @@ bool SimWindowSystem::userResize(WindowHandle window, std::int32_t width, std::i
 bool SimWindowSystem::userMaximize(WindowHandle window) {
     {
         std::lock_guard guard(mutex_);
-        const Window* w = find(window);
+        const Window* w = windows_.find(window);
         if (!w || !(w->style & ws::MaximizeBox)) return false;
     }
     showWindow(window, sw::Maximize);
@@ -232,11 +223,6 @@ bool SimWindowSystem::userMaximize(WindowHandle window) {
 }
 
 // ---- threads and messages ----
-
-ThreadId SimWindowSystem::currentThreadId() {
-    std::lock_guard guard(mutex_);
-    return queues_.current();
-}
 
 Msg SimWindowSystem::getMessage() {
     std::unique_lock guard(mutex_);
@@ -248,39 +234,9 @@ Msg SimWindowSystem::getMessage() {
     return *queues_.take(thread);
 }
 
-bool SimWindowSystem::translateMessage(const Msg&) {
-    return false;
-}
-
-std::intptr_t SimWindowSystem::dispatchMessage(const Msg& msg) {
-    if (msg.window == kNoWindow) return 0;
-    return sendMessage(msg.window, msg.message, msg.wParam, msg.lParam);
-}
-
-bool SimWindowSystem::isDialogMessage(WindowHandle, const Msg&) {
-    return false;
-}
-
-WindowHandle SimWindowSystem::getAncestor(WindowHandle window, int) {
-    std::lock_guard guard(mutex_);
-    return find(window) ? window : kNoWindow;
-}
-
-bool SimWindowSystem::postMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                                  std::intptr_t lParam) {
-    std::lock_guard guard(mutex_);
-    const Window* w = find(window);
-    if (!w) return false;
-    queues_.post(w->thread, Msg{window, message, wParam, lParam});
-    arrived_.notify_all();
-    return true;
-}
-
-void SimWindowSystem::postQuitMessage(int) {
-    std::lock_guard guard(mutex_);
-    calls_.push_back("postQuitMessage");
-    queues_.postQuit(queues_.current());
-    arrived_.notify_all();
+void SimWindowSystem::postQuitMessage(int exitCode) {
+    record("postQuitMessage");
+    ListedWindowSystem::postQuitMessage(exitCode);
 }
 
 std::intptr_t SimWindowSystem::defWindowProc(WindowHandle window, std::uint32_t message,
@@ -306,10 +262,9 @@ void SimWindowSystem::pumpPending() {
 // ---- windows ----
 
 bool SimWindowSystem::registerClass(const WindowClass& windowClass) {
-    std::lock_guard guard(mutex_);
-    calls_.push_back("registerClass " + windowClass.name);
-    if (failing_.count("registerClass")) return false;
-    return classes_.emplace(windowClass.name, windowClass).second;
+    record("registerClass " + windowClass.name);
+    if (failing("registerClass")) return false;
+    return ListedWindowSystem::registerClass(windowClass);
 }
 
 WindowHandle SimWindowSystem::createWindow(std::string_view className, std::string_view title,
@@ -331,7 +286,7 @@ WindowHandle SimWindowSystem::createWindow(std::string_view className, std::stri
         w.rect = w.normal = Rect{x, y, x + width, y + height};
         w.dpi = dpiAtLocked(w.rect);
         w.thread = queues_.current();
-        windows_.emplace(handle, w);
+        windows_.add(handle, w);
     }
     // Sent while the window is being created, before its creator knows the handle.
     queryLimits(handle);
@@ -342,18 +297,13 @@ bool SimWindowSystem::destroyWindow(WindowHandle window) {
     {
         std::lock_guard guard(mutex_);
         calls_.push_back("destroyWindow");
-        if (!find(window)) return false;
+        if (!windows_.find(window)) return false;
     }
     sendMessage(window, wm::Destroy, 0, 0);
     std::lock_guard guard(mutex_);
-    if (Window* w = find(window)) w->alive = false;
+    if (Window* w = windows_.find(window)) w->alive = false;
     if (active_ == window) active_ = kNoWindow;
     return true;
-}
-
-bool SimWindowSystem::isWindow(WindowHandle window) {
-    std::lock_guard guard(mutex_);
-    return find(window) != nullptr;
 }
 
 bool SimWindowSystem::showWindow(WindowHandle window, int command) {
@@ -363,7 +313,7 @@ bool SimWindowSystem::showWindow(WindowHandle window, int command) {
     Rect normal;
     {
         std::lock_guard guard(mutex_);
-        Window* w = find(window);
+        Window* w = windows_.find(window);
         if (!w) return false;
         wasVisible = w->visible;
         stateBefore = w->state;
@@ -372,7 +322,7 @@ bool SimWindowSystem::showWindow(WindowHandle window, int command) {
     }
     auto setState = [&](int state) {
         std::lock_guard guard(mutex_);
-        if (Window* w = find(window)) w->state = state;
+        if (Window* w = windows_.find(window)) w->state = state;
     };
     auto activate = [&] {
         WindowHandle previous;
@@ -441,22 +391,16 @@ WindowHandle SimWindowSystem::setFocus(WindowHandle window) {
 bool SimWindowSystem::setWindowText(WindowHandle window, std::string_view title) {
     std::lock_guard guard(mutex_);
     calls_.push_back("setWindowText " + std::string(title));
-    Window* w = find(window);
+    Window* w = windows_.find(window);
     if (!w) return false;
     w->title = title;
     return true;
 }
 
-std::intptr_t SimWindowSystem::getWindowStyle(WindowHandle window) {
-    std::lock_guard guard(mutex_);
-    const Window* w = find(window);
-    return w ? w->style : 0;
-}
-
 std::intptr_t SimWindowSystem::setWindowStyle(WindowHandle window, std::intptr_t style) {
     std::lock_guard guard(mutex_);
     calls_.push_back("setWindowStyle " + hex(static_cast<std::uint64_t>(style)));
-    Window* w = find(window);
+    Window* w = windows_.find(window);
     if (!w) return 0;
     std::intptr_t before = w->style;
     w->style = style;
@@ -485,7 +429,7 @@ bool SimWindowSystem::setWindowPos(WindowHandle window, WindowHandle, std::int32
     Rect rect;
     {
         std::lock_guard guard(mutex_);
-        const Window* w = find(window);
+        const Window* w = windows_.find(window);
         if (!w) return false;
         rect = w->rect;
     }
@@ -504,7 +448,7 @@ bool SimWindowSystem::getClientRect(WindowHandle window, Rect& rect) {
     unsigned dpi;
     {
         std::lock_guard guard(mutex_);
-        const Window* w = find(window);
+        const Window* w = windows_.find(window);
         if (!w) return false;
         style = w->style;
         outer = w->rect;
@@ -529,17 +473,8 @@ int SimWindowSystem::getSystemMetrics(int index) {
 // ---- placement and monitors ----
 
 bool SimWindowSystem::getWindowPlacement(WindowHandle window, yerlesim& placement) {
-    std::lock_guard guard(mutex_);
-    const Window* w = find(window);
-    if (!w || failing_.count("getWindowPlacement")) return false;
-    placement.Flags = 0;
-    placement.ShowCmd = static_cast<std::uint32_t>(w->state);
-    placement.MinX = placement.MinY = placement.MaxX = placement.MaxY = 0;
-    placement.L = w->normal.left;
-    placement.T = w->normal.top;
-    placement.R = w->normal.right;
-    placement.B = w->normal.bottom;
-    return true;
+    if (failing("getWindowPlacement")) return false;
+    return ListedWindowSystem::getWindowPlacement(window, placement);
 }
 
 bool SimWindowSystem::setWindowPlacement(WindowHandle window, const yerlesim& placement) {
@@ -548,7 +483,7 @@ bool SimWindowSystem::setWindowPlacement(WindowHandle window, const yerlesim& pl
     if (failing("setWindowPlacement")) return false;
     {
         std::lock_guard guard(mutex_);
-        Window* w = find(window);
+        Window* w = windows_.find(window);
         if (!w) return false;
         w->normal = normal;
         if (placement.ShowCmd != sw::Maximize && placement.ShowCmd != sw::ShowMinimized) {
@@ -575,17 +510,6 @@ MonitorHandle SimWindowSystem::monitorFromRect(const Rect& rect, std::uint32_t f
     return best == monitors_.size() ? kNoMonitor : MonitorHandle{best + 1};
 }
 
-MonitorHandle SimWindowSystem::monitorFromWindow(WindowHandle window, std::uint32_t flags) {
-    Rect rect;
-    {
-        std::lock_guard guard(mutex_);
-        const Window* w = find(window);
-        if (!w) return kNoMonitor;
-        rect = w->rect;
-    }
-    return monitorFromRect(rect, flags);
-}
-
 bool SimWindowSystem::getMonitorInfo(MonitorHandle handle, monitor& info) {
     std::lock_guard guard(mutex_);
     const auto index = static_cast<std::size_t>(handle);
@@ -607,7 +531,7 @@ bool SimWindowSystem::getMonitorInfo(MonitorHandle handle, monitor& info) {
 
 unsigned SimWindowSystem::getDpiForWindow(WindowHandle window) {
     std::lock_guard guard(mutex_);
-    const Window* w = find(window);
+    const Window* w = windows_.find(window);
     return w ? w->dpi : kBaseDpi;
 }
 
@@ -634,7 +558,7 @@ IconHandle SimWindowSystem::loadIconFile(const std::string& path, int size) {
 void SimWindowSystem::setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) {
     std::lock_guard guard(mutex_);
     calls_.push_back(std::string("setWindowIcon ") + (size == IconSize::Big ? "big" : "small"));
-    Window* w = find(window);
+    Window* w = windows_.find(window);
     if (!w) return;
     (size == IconSize::Big ? w->bigIcon : w->smallIcon) = icon;
 }
@@ -651,7 +575,7 @@ bool SimWindowSystem::setWindowAttribute(WindowHandle, std::uint32_t attribute,
 
 bool SimWindowSystem::setTimer(WindowHandle window, std::uintptr_t id, std::uint32_t milliseconds) {
     std::lock_guard guard(mutex_);
-    if (!find(window)) return false;
+    if (!windows_.find(window)) return false;
     const std::chrono::milliseconds interval(std::max<std::uint32_t>(milliseconds, 1));
     timers_[{window, id}] = Timer{interval, clock_ + interval};
     return true;
@@ -677,7 +601,7 @@ void SimWindowSystem::advanceClock(std::chrono::milliseconds by) {
         clock_ = next->second.due;
         next->second.due += next->second.interval;
         const auto [window, id] = next->first;
-        if (const Window* w = find(window)) {
+        if (const Window* w = windows_.find(window)) {
             queues_.post(w->thread, Msg{window, wm::Timer, id, 0});
         }
     }
@@ -687,7 +611,7 @@ void SimWindowSystem::advanceClock(std::chrono::milliseconds by) {
 
 bool SimWindowSystem::notifyNetworkAvailable(WindowHandle window, std::uint32_t message) {
     std::lock_guard guard(mutex_);
-    if (!find(window)) return false;
+    if (!windows_.find(window)) return false;
     networkWatchers_[window] = message;
     return true;
 }

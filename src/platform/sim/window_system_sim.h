@@ -17,12 +17,13 @@
 #include <thread>
 #include <vector>
 
-#include "platform/common/thread_queues.h"
+#include "platform/common/listed_window_system.h"
+#include "platform/common/window_record.h"
 #include "platform/window_system.h"
 
 namespace korvel {
 
-class SimWindowSystem final : public WindowSystem {
+class SimWindowSystem final : public ListedWindowSystem {
 public:
     // Frame widths added around the client area (see adjustWindowRect).
     struct Frame {
@@ -63,7 +64,7 @@ public:
     // ---- what a user does ----
     // Sends a message to the window procedure, as the platform does for its own events.
     std::intptr_t sendMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                              std::intptr_t lParam);
+                              std::intptr_t lParam) override;
     // Drags the sizing border to an outer size; the window's limits (WM_GETMINMAXINFO) apply.
     // False when the window has no sizing border.
     bool userResize(WindowHandle window, std::int32_t width, std::int32_t height);
@@ -78,14 +79,7 @@ public:
     void reportNetworkAvailable();
 
     // ---- WindowSystem ----
-    ThreadId currentThreadId() override;
     Msg getMessage() override;
-    bool translateMessage(const Msg& msg) override;
-    std::intptr_t dispatchMessage(const Msg& msg) override;
-    bool isDialogMessage(WindowHandle dialog, const Msg& msg) override;
-    WindowHandle getAncestor(WindowHandle window, int flags) override;
-    bool postMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                     std::intptr_t lParam) override;
     void postQuitMessage(int exitCode) override;
     std::intptr_t defWindowProc(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
                                 std::intptr_t lParam) override;
@@ -94,12 +88,10 @@ public:
                               std::intptr_t style, std::int32_t x, std::int32_t y,
                               std::int32_t width, std::int32_t height) override;
     bool destroyWindow(WindowHandle window) override;
-    bool isWindow(WindowHandle window) override;
     bool showWindow(WindowHandle window, int command) override;
     bool updateWindow(WindowHandle window) override;
     WindowHandle setFocus(WindowHandle window) override;
     bool setWindowText(WindowHandle window, std::string_view title) override;
-    std::intptr_t getWindowStyle(WindowHandle window) override;
     std::intptr_t setWindowStyle(WindowHandle window, std::intptr_t style) override;
     bool adjustWindowRect(Rect& rect, std::intptr_t style, bool menu, unsigned dpi) override;
     bool setWindowPos(WindowHandle window, WindowHandle insertAfter, std::int32_t x, std::int32_t y,
@@ -109,7 +101,6 @@ public:
     bool getWindowPlacement(WindowHandle window, yerlesim& placement) override;
     bool setWindowPlacement(WindowHandle window, const yerlesim& placement) override;
     MonitorHandle monitorFromRect(const Rect& rect, std::uint32_t flags) override;
-    MonitorHandle monitorFromWindow(WindowHandle window, std::uint32_t flags) override;
     bool getMonitorInfo(MonitorHandle handle, monitor& info) override;
     unsigned getDpiForWindow(WindowHandle window) override;
     unsigned getDpiForMonitor(MonitorHandle handle) override;
@@ -125,18 +116,8 @@ public:
     Frame frame;
 
 private:
-    struct Window {
-        std::string className;
+    struct Window : WindowRecord {
         std::string title;
-        std::intptr_t style = 0;
-        Rect rect;    // outer rectangle now
-        Rect normal;  // outer rectangle when neither maximized nor minimized
-        bool visible = false;
-        int state = sw::ShowNormal;
-        ThreadId thread = 0;
-        bool alive = true;
-        IconHandle bigIcon = kNoIcon;
-        IconHandle smallIcon = kNoIcon;
         unsigned dpi = kBaseDpi;
     };
     struct Timer {
@@ -146,19 +127,15 @@ private:
 
     void record(std::string call);
     bool failing(const std::string& name) const;
-    WindowProc procOf(WindowHandle window) const;
-    Window* find(WindowHandle window);
-    const Window* find(WindowHandle window) const;
+    const WindowRecord* findRecord(WindowHandle window) const override;
+    void wakeWaiting() override;
     MinMaxInfo queryLimits(WindowHandle window);
     unsigned dpiAtLocked(const Rect& rect) const;
     // Moves the window and sends WM_MOVE / WM_SIZE for what changed.
     void place(WindowHandle window, Rect rect);
 
-    mutable std::mutex mutex_;
     std::condition_variable arrived_;
-    ThreadQueues queues_{100};
-    std::map<std::string, WindowClass> classes_;
-    std::map<WindowHandle, Window> windows_;
+    WindowTable<Window> windows_;
     std::vector<Rect> monitors_;
     std::vector<unsigned> dpis_;
     std::set<std::string> failing_;
