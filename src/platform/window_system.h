@@ -235,9 +235,13 @@ public:
     // ---- icons and title-bar colours ----
     // The executable's icon resource at the system's default icon size, shared.
     virtual IconHandle loadResourceIcon(unsigned resourceId) = 0;
-    // An icon file at the given width and height; kNoIcon when it cannot be loaded.
+    // An icon file at the given width and height; kNoIcon when it cannot be loaded. The caller
+    // frees it with destroyIcon once no window shows it.
     virtual IconHandle loadIconFile(const std::string& path, int size) = 0;
-    virtual void setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) = 0;
+    // Gives the window its icon of that size; answers the one it replaces (kNoIcon: none).
+    virtual IconHandle setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) = 0;
+    // Frees an icon from loadIconFile.
+    virtual void destroyIcon(IconHandle icon) = 0;
     // One 32-bit title-bar attribute (DwmSetWindowAttribute). False when the facility is absent
     // or the attribute is unknown.
     virtual bool setWindowAttribute(WindowHandle window, std::uint32_t attribute,

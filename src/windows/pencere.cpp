@@ -44,7 +44,7 @@ HostOptions pencereSecenekleri(const PencereOrtami& o, const std::string& anahta
     };
     secenekler.ScaleChanged = [&s = o.sistem, &pencereler = o.pencereler,
                                anahtar](WindowHandle pencere) {
-        simgeAta(s, pencereler, pencere, anahtar);
+        kucukSimgeyiYenile(s, pencereler, pencere, anahtar);
     };
     return secenekler;
 }

@@ -32,6 +32,21 @@ std::string simgeDosyasi(System& s, std::string_view anahtar) {
     return yol;
 }
 
+// The small icon is 32 units of 1/96 inch at the window's scale.
+int kucukSimgeBoyu(WindowSystem& pencereler, WindowHandle pencere) {
+    return toPixels(32, pencereler.getDpiForWindow(pencere));
+}
+
+// Loads the icon file at that size and gives it to the window, freeing the icon it replaces
+// (every window icon is one loaded here; the class icon is not one of them).
+void simgeVer(WindowSystem& pencereler, WindowHandle pencere, IconSize tur,
+              const std::string& dosya, int boyut) {
+    const IconHandle yuklenen = pencereler.loadIconFile(dosya, boyut);
+    if (yuklenen == kNoIcon) return;
+    const IconHandle onceki = pencereler.setWindowIcon(pencere, tur, yuklenen);
+    if (onceki != kNoIcon && onceki != yuklenen) pencereler.destroyIcon(onceki);
+}
+
 }  // namespace
 
 void koyuBaslik(WindowSystem& pencereler, WindowHandle pencere) {
@@ -56,17 +71,16 @@ void simgeAta(System& s, WindowSystem& pencereler, WindowHandle pencere,
               std::string_view anahtar) {
     const std::string dosya = simgeDosyasi(s, anahtar);
     if (dosya.empty()) return;
-    // The small icon is 32 units of 1/96 inch at the window's scale; the large one is the largest
-    // an icon file holds, which stays sharp at every scale.
-    const struct {
-        IconSize tur;
-        int boyut;
-    } simgeler[] = {{IconSize::Big, 256},
-                    {IconSize::Small, toPixels(32, pencereler.getDpiForWindow(pencere))}};
-    for (const auto& simge : simgeler) {
-        const IconHandle yuklenen = pencereler.loadIconFile(dosya, simge.boyut);
-        if (yuklenen != kNoIcon) pencereler.setWindowIcon(pencere, simge.tur, yuklenen);
-    }
+    // The large icon is the largest an icon file holds, which stays sharp at every scale.
+    simgeVer(pencereler, pencere, IconSize::Big, dosya, 256);
+    simgeVer(pencereler, pencere, IconSize::Small, dosya, kucukSimgeBoyu(pencereler, pencere));
+}
+
+void kucukSimgeyiYenile(System& s, WindowSystem& pencereler, WindowHandle pencere,
+                        std::string_view anahtar) {
+    const std::string dosya = simgeDosyasi(s, anahtar);
+    if (dosya.empty()) return;
+    simgeVer(pencereler, pencere, IconSize::Small, dosya, kucukSimgeBoyu(pencereler, pencere));
 }
 
 }  // namespace korvel

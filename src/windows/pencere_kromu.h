@@ -21,9 +21,13 @@ void koyuBaslik(WindowSystem& pencereler, WindowHandle pencere);
 std::string geciciKlasor(const System& s);
 
 // The icon of a catalogue key, large (256 pixels) and small (32 at 100 %, more at a larger scale of
-// the window's monitor; called again when that scale changes): the full shell's installed
-// simge/<key>.ico, else the embedded one written to the temporary folder as korvel-<key>.ico.
-// Without either the window keeps its class icon.
+// the window's monitor): the full shell's installed simge/<key>.ico, else the embedded one written
+// to the temporary folder as korvel-<key>.ico. Without either the window keeps its class icon.
+// An icon given before and replaced is freed.
 void simgeAta(System& s, WindowSystem& pencereler, WindowHandle pencere, std::string_view anahtar);
+
+// The small icon again, for the window's scale after it changed; the one it replaces is freed.
+void kucukSimgeyiYenile(System& s, WindowSystem& pencereler, WindowHandle pencere,
+                        std::string_view anahtar);
 
 }  // namespace korvel

@@ -8,12 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/varlik.h"
 #include "platform/window_system.h"
 
 namespace korvel::contract {
@@ -153,6 +156,30 @@ TEST_F(WindowSystemContract, MonitorsOfRectangles) {
     EXPECT_NE(windows->monitorFromRect(offScreen, monitorflag::DefaultToPrimary), kNoMonitor);
     EXPECT_NE(windows->monitorFromWindow(window, monitorflag::DefaultToNearest), kNoMonitor);
     EXPECT_FALSE(windows->getMonitorInfo(kNoMonitor, info));
+}
+
+TEST_F(WindowSystemContract, AWindowIconAnswersTheOneItReplaces) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "korvel-contract-lms.ico";
+    const std::string_view bytes = varlik("simge/lms.ico");
+    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const std::u8string name = file.u8string();
+    const std::string path(name.begin(), name.end());
+    const IconHandle first = windows->loadIconFile(path, 32);
+    const IconHandle second = windows->loadIconFile(path, 48);
+    std::filesystem::remove(file);
+    ASSERT_NE(first, kNoIcon);
+    ASSERT_NE(second, kNoIcon);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(windows->loadIconFile(path, 32), kNoIcon);  // the file is gone
+
+    EXPECT_EQ(windows->setWindowIcon(window, IconSize::Small, first), kNoIcon);
+    EXPECT_EQ(windows->setWindowIcon(window, IconSize::Small, second), first);
+    windows->destroyIcon(first);
+    EXPECT_EQ(windows->setWindowIcon(window, IconSize::Big, second), kNoIcon);
+    EXPECT_EQ(windows->setWindowIcon(window, IconSize::Big, kNoIcon), second);
+    EXPECT_EQ(windows->setWindowIcon(window, IconSize::Small, kNoIcon), second);
+    windows->destroyIcon(second);
 }
 
 TEST_F(WindowSystemContract, ADestroyedWindowIsToldAndGone) {

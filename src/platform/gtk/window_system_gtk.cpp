@@ -102,6 +102,7 @@ GtkWindowSystem::GtkWindowSystem(std::string iconName)
 
 GtkWindowSystem::~GtkWindowSystem() {
     for (const auto& [key, source] : timers_) g_source_remove(source);
+    for (const auto& [handle, pixbuf] : icons_) g_object_unref(pixbuf);
     if (networkHandler_ != 0)
         g_signal_handler_disconnect(g_network_monitor_get_default(), networkHandler_);
 }
@@ -588,14 +589,28 @@ IconHandle GtkWindowSystem::loadIconFile(const std::string& path, int size) {
     return icon;
 }
 
-void GtkWindowSystem::setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) {
+IconHandle GtkWindowSystem::setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) {
+    IconHandle replaced = kNoIcon;
     {
         std::lock_guard guard(mutex_);
         Record* r = windows_.find(window);
-        if (!r) return;
-        (size == IconSize::Big ? r->bigIcon : r->smallIcon) = icon;
+        if (!r) return kNoIcon;
+        replaced = std::exchange(size == IconSize::Big ? r->bigIcon : r->smallIcon, icon);
     }
     applyIcons(window);
+    return replaced;
+}
+
+void GtkWindowSystem::destroyIcon(IconHandle icon) {
+    GdkPixbuf* pixbuf = nullptr;
+    {
+        std::lock_guard guard(mutex_);
+        auto found = icons_.find(icon);
+        if (found == icons_.end()) return;
+        pixbuf = found->second;
+        icons_.erase(found);
+    }
+    g_object_unref(pixbuf);  // a window that still shows it holds its own reference
 }
 
 void GtkWindowSystem::applyIcons(WindowHandle window) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <utility>
 
 #include "platform/common/monitors.h"
 
@@ -555,12 +556,16 @@ IconHandle SimWindowSystem::loadIconFile(const std::string& path, int size) {
     return IconHandle{nextHandle()};
 }
 
-void SimWindowSystem::setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) {
+IconHandle SimWindowSystem::setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) {
     std::lock_guard guard(mutex_);
     calls_.push_back(std::string("setWindowIcon ") + (size == IconSize::Big ? "big" : "small"));
     Window* w = windows_.find(window);
-    if (!w) return;
-    (size == IconSize::Big ? w->bigIcon : w->smallIcon) = icon;
+    if (!w) return kNoIcon;
+    return std::exchange(size == IconSize::Big ? w->bigIcon : w->smallIcon, icon);
+}
+
+void SimWindowSystem::destroyIcon(IconHandle icon) {
+    record("destroyIcon " + std::to_string(static_cast<std::uintptr_t>(icon)));
 }
 
 bool SimWindowSystem::setWindowAttribute(WindowHandle, std::uint32_t attribute,

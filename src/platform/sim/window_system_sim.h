@@ -106,7 +106,8 @@ public:
     unsigned getDpiForMonitor(MonitorHandle handle) override;
     IconHandle loadResourceIcon(unsigned resourceId) override;
     IconHandle loadIconFile(const std::string& path, int size) override;
-    void setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) override;
+    IconHandle setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) override;
+    void destroyIcon(IconHandle icon) override;
     bool setWindowAttribute(WindowHandle window, std::uint32_t attribute,
                             std::uint32_t value) override;
     bool setTimer(WindowHandle window, std::uintptr_t id, std::uint32_t milliseconds) override;

@@ -277,9 +277,13 @@ IconHandle Win32WindowSystem::loadIconFile(const std::string& path, int size) {
     return handle(LoadImageW(nullptr, file.get(), IMAGE_ICON, size, size, LR_LOADFROMFILE));
 }
 
-void Win32WindowSystem::setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) {
-    SendMessageW(native(window), WM_SETICON, static_cast<WPARAM>(size),
-                 reinterpret_cast<LPARAM>(native(icon)));
+IconHandle Win32WindowSystem::setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) {
+    return handle(reinterpret_cast<HANDLE>(SendMessageW(
+        native(window), WM_SETICON, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(native(icon)))));
+}
+
+void Win32WindowSystem::destroyIcon(IconHandle icon) {
+    if (icon != kNoIcon) DestroyIcon(native(icon));
 }
 
 bool Win32WindowSystem::setWindowAttribute(WindowHandle window, std::uint32_t attribute,

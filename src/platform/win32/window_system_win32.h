@@ -50,7 +50,8 @@ public:
 
     IconHandle loadResourceIcon(unsigned resourceId) override;
     IconHandle loadIconFile(const std::string& path, int size) override;
-    void setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) override;
+    IconHandle setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) override;
+    void destroyIcon(IconHandle icon) override;
     bool setWindowAttribute(WindowHandle window, std::uint32_t attribute,
                             std::uint32_t value) override;
 

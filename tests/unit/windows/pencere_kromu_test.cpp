@@ -30,7 +30,8 @@ struct Simge : ::testing::Test {
     std::vector<std::string> yuklenenler() const {
         std::vector<std::string> satirlar;
         for (const std::string& c : pencereler.calls()) {
-            if (c.rfind("loadIconFile", 0) == 0 || c.rfind("setWindowIcon", 0) == 0) {
+            if (c.rfind("loadIconFile", 0) == 0 || c.rfind("setWindowIcon", 0) == 0 ||
+                c.rfind("destroyIcon", 0) == 0) {
                 satirlar.push_back(c);
             }
         }
@@ -48,18 +49,22 @@ TEST_F(Simge, EmbeddedIconIsWrittenToTheTemporaryFolder) {
     EXPECT_NE(pencereler.windowIcon(pencere, IconSize::Big), kNoIcon);
 }
 
-TEST_F(Simge, SmallIconIsChosenForTheScaleOfTheWindow) {
+TEST_F(Simge, SmallIconFollowsTheScaleOfTheWindowAndTheOneItReplacesIsFreed) {
     pencereler.setMonitors({{0, 0, 1920, 1080}, {1920, 0, 4800, 1620}, {4800, 0, 8640, 2160}},
                            {96, 144, 192});
     const std::string yol = s.yol({"gecici", "korvel-lms.ico"});
+    simgeAta(s, pencereler, pencere, "lms");
+    const IconHandle buyuk = pencereler.windowIcon(pencere, IconSize::Big);
     for (const auto& [x, boyut] : {std::pair{2000, 48}, std::pair{5000, 64}, std::pair{0, 32}}) {
         pencereler.setWindowPos(pencere, kNoWindow, x, 0, 0, 0, swp::NoSize | swp::NoZOrder);
+        const IconHandle onceki = pencereler.windowIcon(pencere, IconSize::Small);
         pencereler.clearCalls();
-        simgeAta(s, pencereler, pencere, "lms");
-        EXPECT_EQ(yuklenenler(), (std::vector<std::string>{
-                                     "loadIconFile " + yol + " 256", "setWindowIcon big",
-                                     "loadIconFile " + yol + " " + std::to_string(boyut),
-                                     "setWindowIcon small"}));
+        kucukSimgeyiYenile(s, pencereler, pencere, "lms");
+        EXPECT_EQ(yuklenenler(),
+                  (std::vector<std::string>{"loadIconFile " + yol + " " + std::to_string(boyut),
+                                            "setWindowIcon small",
+                                            "destroyIcon " + std::to_string(static_cast<std::uintptr_t>(onceki))}));
+        EXPECT_EQ(pencereler.windowIcon(pencere, IconSize::Big), buyuk);
     }
 }
 
