@@ -21,15 +21,15 @@ void GercekDevir::baslatici() {
 }
 
 void GercekDevir::kaldir() {
-    korvel::kaldir(s_);
+    korvel::kaldir(ortam_.sistem);
 }
 
 Result<std::string> GercekDevir::tekilKur(const uygulama& u) {
-    return korvel::tekilKur(s_, u);
+    return korvel::tekilKur(ortam_.sistem, u);
 }
 
 void GercekDevir::tekilKaldir(const uygulama& u) {
-    korvel::tekilKaldir(s_, u);
+    korvel::tekilKaldir(ortam_.sistem, u);
 }
 
 void GercekDevir::yerelPencere(const uygulama& u, const std::string& ad) {

@@ -11,7 +11,7 @@ namespace korvel {
 class GercekDevir : public Devir {
 public:
     explicit GercekDevir(Platform& platform)
-        : s_(*platform.system), ortam_{*platform.system, *platform.windows, *platform.browsers} {}
+        : ortam_{*platform.system, *platform.windows, *platform.browsers} {}
 
     Result<std::string> GetInstalledVersion() override;
     void pencere(const std::string& anahtar, const std::string& adres, const std::string& baslik,
@@ -23,7 +23,6 @@ public:
     void yerelPencere(const uygulama& u, const std::string& ad) override;
 
 private:
-    System& s_;
     PencereOrtami ortam_;  // every window of the process is made with the one platform
 };
 
