@@ -457,20 +457,18 @@ var KV = (function () {
     return satirlar.join('\r\n');
   }
 
-  // The price per kilogram, litre or metre that a label shows.
+  // The price per kilogram, litre or metre that a shelf label must show beside the sale price: per kg
+  // for g and kg, per litre for ml and lt, per metre for m. A product whose net quantity is exactly one
+  // such unit costs the same per unit as its price says; the label then needs no unit price (and gets "").
+  var BIRIM_FIYAT = { g: [1000, ' / kg'], kg: [1, ' / kg'], ml: [1000, ' / lt'], lt: [1, ' / lt'], m: [1, ' / m'] };
   function birimFiyat(u) {
     var miktar = sayi(u.miktar);
     var fiyat = sayi(u.fiyat);
-    if (miktar === 0 || fiyat === 0) return '';
-    var oran = fiyat / miktar;
-    switch (u.birim) {
-      case 'g': return para(oran * 1000) + ' / kg';
-      case 'ml': return para(oran * 1000) + ' / lt';
-      case 'kg': return para(oran) + ' / kg';
-      case 'lt': return para(oran) + ' / lt';
-      case 'm': return para(oran) + ' / m';
-      default: return '';
-    }
+    var kural = Object.prototype.hasOwnProperty.call(BIRIM_FIYAT, u.birim) ? BIRIM_FIYAT[u.birim] : null;
+    if (miktar === 0 || fiyat === 0 || !kural) return '';
+    var oran = (fiyat / miktar) * kural[0];
+    if (kurus(oran) === kurus(fiyat)) return '';
+    return para(oran) + kural[1];
   }
 
   // The discount of a price going from `eski` down to `fiyat`: null when there is none (unless

@@ -115,6 +115,18 @@ describe('birimFiyat', () => {
     [{ fiyat: 90, miktar: 2, birim: 'kg' }, '₺45,00 / kg'],
     [{ fiyat: 45, miktar: '1,5', birim: 'lt' }, '₺30,00 / lt'],
     [{ fiyat: 12, miktar: 4, birim: 'm' }, '₺3,00 / m'],
+    [{ fiyat: 37.5, miktar: 750, birim: 'ml' }, '₺50,00 / lt'],
+    [{ fiyat: 60, miktar: 2, birim: 'm' }, '₺30,00 / m'],
+    [{ fiyat: 0.99, miktar: 90, birim: 'g' }, '₺11,00 / kg'],
+    // exactly one unit: the sale price already is the unit price
+    [{ fiyat: 45, miktar: 1, birim: 'kg' }, ''],
+    [{ fiyat: 45, miktar: 1000, birim: 'g' }, ''],
+    [{ fiyat: 19.9, miktar: 1000, birim: 'ml' }, ''],
+    [{ fiyat: 19.9, miktar: '1', birim: 'lt' }, ''],
+    [{ fiyat: 7, miktar: 1, birim: 'm' }, ''],
+    // a rounding away from the price still differs from it
+    [{ fiyat: 10, miktar: 999, birim: 'g' }, '₺10,01 / kg'],
+    [{ fiyat: 12, miktar: 4, birim: 'toString' }, ''],
     [{ fiyat: 12, miktar: 4, birim: 'adet' }, ''],
     [{ fiyat: 12, miktar: 0, birim: 'kg' }, ''],
     [{ fiyat: 0, miktar: 1, birim: 'kg' }, ''],
