@@ -599,7 +599,7 @@ var KV = (function () {
     return bas <= 2 || (bas >= orta && bas <= orta + 4) || bas >= b.bit.length - 3;
   }
 
-  function cubuklar(b) {
+  function cubuklar(b, sol) {
     var yol = '';
     for (var bas = 0; bas < b.bit.length; ) {
       if (b.bit.charAt(bas) !== '1') {
@@ -610,7 +610,7 @@ var KV = (function () {
       while (b.bit.charAt(son) === '1') son++;
       var uzunluk = son - bas;
       var boy = kilavuzMu(b, bas) ? KILAVUZ_BOYU : CUBUK_BOYU;
-      yol += 'M' + (SESSIZ_ALAN + bas) + ' 0h' + uzunluk + 'v' + boy + 'h-' + uzunluk + 'z';
+      yol += 'M' + (sol + bas) + ' 0h' + uzunluk + 'v' + boy + 'h-' + uzunluk + 'z';
       bas = son;
     }
     return yol;
@@ -620,26 +620,61 @@ var KV = (function () {
     return '<text x="' + x + '" y="56" font-family="monospace" font-size="' + boyut + '"' + ek + '>' + metin + '</text>';
   }
 
-  function barkodYazisi(b, genislik) {
+  // The digits under the bars; `sol` is the left quiet zone, in modules. The first digit of an EAN-13
+  // stands in that zone.
+  function barkodYazisi(b, genislik, sol) {
     if (b.tur === 'ean13') {
       var aralikli = ' text-anchor="middle" letter-spacing="1.6"';
       return yaziOgesi(4, 9.5, ' text-anchor="start"', b.yazi.charAt(0)) +
-        yaziOgesi(33, 9.5, aralikli, b.yazi.slice(1, 7)) +
-        yaziOgesi(79, 9.5, aralikli, b.yazi.slice(7));
+        yaziOgesi(sol + 24, 9.5, aralikli, b.yazi.slice(1, 7)) +
+        yaziOgesi(sol + 70, 9.5, aralikli, b.yazi.slice(7));
     }
     return yaziOgesi(genislik / 2, 9, ' text-anchor="middle"', esc(b.yazi));
   }
 
-  function barkodSvg(k, yaziyla) {
-    var b = barkodCoz(k);
-    if (!b) return '';
-    var genislik = b.bit.length + 2 * SESSIZ_ALAN;
+  // The symbol with `sol` and `sag` modules of quiet zone, one unit of the view box per module.
+  function barkodCiz(b, sol, sag, yaziyla) {
+    var genislik = b.bit.length + sol + sag;
     var yazili = yaziyla !== false;
     return '<svg class="bk" viewBox="0 0 ' + genislik + ' ' + (yazili ? 58 : KILAVUZ_BOYU) + '"' +
       ' preserveAspectRatio="none" xmlns="http://www.w3.org/2000/svg">' +
-      '<path d="' + cubuklar(b) + '" fill="#000"/>' +
-      (yazili ? barkodYazisi(b, genislik) : '') +
+      '<path d="' + cubuklar(b, sol) + '" fill="#000"/>' +
+      (yazili ? barkodYazisi(b, genislik, sol) : '') +
       '</svg>';
+  }
+
+  function barkodSvg(k, yaziyla) {
+    var b = barkodCoz(k);
+    return b ? barkodCiz(b, SESSIZ_ALAN, SESSIZ_ALAN, yaziyla) : '';
+  }
+
+  // Printed symbols: the quiet zones of each symbology (left, right, in modules) and its module width in
+  // mm: the narrowest its standard allows for retail printing (EAN: 80 % of nominal) and the nominal one.
+  var BASKI_SESSIZ = { ean13: [11, 7], ean8: [7, 7], code128: [10, 10] };
+  var BASKI_MODUL_MM = { ean13: [0.264, 0.33], ean8: [0.264, 0.33], code128: [0.25, 0.33] };
+  var MM_INC = 25.4;
+
+  // The code drawn for a printer of `dpi` dots per inch into at most `enGenis` mm (`yedek`: a second,
+  // wider room to fall back on): every module a whole number of dots, from the nominal module width
+  // down to the narrowest allowed, the widest that fits. Gives null for a code that cannot be encoded;
+  // { svg, genislik (mm), yer (0 for the first room, 1 for the second) }; or, when no allowed width fits,
+  // { svg: '', enAz: the narrowest symbol's width in mm }.
+  function baskiBarkodu(k, dpi, enGenis, yedek, yaziyla) {
+    var b = barkodCoz(k);
+    if (!b) return null;
+    var sessiz = BASKI_SESSIZ[b.tur];
+    var moduller = b.bit.length + sessiz[0] + sessiz[1];
+    var nokta = MM_INC / dpi;
+    var enAz = Math.ceil(BASKI_MODUL_MM[b.tur][0] / nokta - 1e-9);
+    var hedef = Math.max(enAz, Math.floor(BASKI_MODUL_MM[b.tur][1] / nokta + 1e-9));
+    var yerler = [enGenis, yedek];
+    for (var yer = 0; yer < yerler.length; yer++) {
+      for (var n = hedef; n >= enAz; n--) {
+        var genislik = (moduller * n * MM_INC) / dpi;
+        if (genislik <= yerler[yer] + 1e-9) return { svg: barkodCiz(b, sessiz[0], sessiz[1], yaziyla), genislik: genislik, yer: yer };
+      }
+    }
+    return { svg: '', enAz: (moduller * enAz * MM_INC) / dpi };
   }
 
   // ---- Toasts and ids ----
@@ -695,6 +730,7 @@ var KV = (function () {
     dosyaMetni: dosyaMetni,
     barkodCoz: barkodCoz,
     barkodSvg: barkodSvg,
+    baskiBarkodu: baskiBarkodu,
     eanKontrol: eanKontrol,
     bildir: bildir,
     kimlik: kimlik,

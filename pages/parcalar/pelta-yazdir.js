@@ -24,7 +24,27 @@ const BOS_BASKI_HTML =
   '<span>Ürünler ekranında ürün seçin ya da soldan başka bir kaynak seçin.</span></div>';
 
 function sablonBul(anahtar) {
-  return Object.hasOwn(SABLON, anahtar) ? SABLON[anahtar] : SABLON[VARSAYILAN_SABLON];
+  return SABLON[sablonAnahtari(anahtar)];
+}
+
+function sablonAnahtari(anahtar) {
+  return Object.hasOwn(SABLON, anahtar) ? anahtar : VARSAYILAN_SABLON;
+}
+
+// What each template remembers of its printer, in the settings record under `baski` by template key:
+// the printer's resolution in dots per inch (thermal rolls 203, sheets 300, which a 600 dpi printer
+// also prints in whole dots).
+const COZUNURLUKLER = [203, 300, 600];
+function baskiAyari(anahtar) {
+  const hepsi = ayar.baski && typeof ayar.baski === 'object' ? ayar.baski : {};
+  const kayit = Object.hasOwn(hepsi, anahtar) && hepsi[anahtar] && typeof hepsi[anahtar] === 'object' ? hepsi[anahtar] : {};
+  const dpi = COZUNURLUKLER.includes(kayit.dpi) ? kayit.dpi : anahtar.startsWith('t-') ? 203 : 300;
+  return { dpi };
+}
+
+function baskiAyariYaz(anahtar, degisen) {
+  const hepsi = ayar.baski && typeof ayar.baski === 'object' ? ayar.baski : {};
+  ayar.baski = { ...hepsi, [anahtar]: { ...(hepsi[anahtar] || {}), ...baskiAyari(anahtar), ...degisen } };
 }
 
 // A length for CSS, rounded so that sums of template sizes stay short.
@@ -60,8 +80,14 @@ function atlanacak(sayfaBasina) {
   return Math.min(sayfaBasina - 1, Math.max(0, k));
 }
 
-function bugunYazisi() {
-  const d = new Date();
+// The day the product's price took effect (the last price change, else the day the product was added),
+// as a Turkish numeric date: a label printed again later still carries the day its price changed.
+// "" for a product that knows neither.
+function fiyatTarihiYazisi(u) {
+  const zaman = KV.sayi(u.fiyatTarih) > 0 ? KV.sayi(u.fiyatTarih) : KV.sayi(u.eklendi);
+  if (!(zaman > 0)) return '';
+  const d = new Date(zaman);
+  if (Number.isNaN(d.getTime())) return '';
   const iki = (x) => String(x).padStart(2, '0');
   return `${iki(d.getDate())}.${iki(d.getMonth() + 1)}.${d.getFullYear()}`;
 }
@@ -91,64 +117,165 @@ function fiyatHtml(fiyat) {
   return `<div class="et-fiyat" style="--fem:${fiyatGenisligi(tam, kucuk).toFixed(3)}">${tam}<small>${kucuk}</small></div>`;
 }
 
-function ayakHtml(u) {
+// The footer's items; the shelf strip, which stands on the shelf it names, shows only the origin and the
+// date of the price.
+function ayakHtml(u, raf) {
   const ogeler = [];
   const magaza = String(ayar.magaza || '').trim();
-  if (ayar.gMagaza && magaza) ogeler.push(magaza);
-  if (ayar.gRaf && u.raf) ogeler.push('Raf ' + u.raf);
+  if (ayar.gMagaza && magaza && !raf) ogeler.push(magaza);
+  if (ayar.gRaf && u.raf && !raf) ogeler.push('Raf ' + u.raf);
   if (ayar.gMensei && u.mensei) ogeler.push('Menşe: ' + u.mensei);
-  if (ayar.gTarih) ogeler.push(bugunYazisi());
+  const tarih = ayar.gTarih ? fiyatTarihiYazisi(u) : '';
+  if (tarih) ogeler.push(tarih);
   return ogeler.length ? `<div class="et-ayak">${ogeler.map((o) => `<span>${KV.esc(o)}</span>`).join('')}</div>` : '';
 }
 
-function etiketHtml(u, S) {
+// The barcode of a label: drawn in whole dots of the template's printer in the room the layout gives it
+// (the right column, else a row of its own at the bottom; on the shelf strip most of the width), or, when even its
+// narrowest allowed size does not fit, a note that only the preview shows; nothing without a code to draw.
+const BARKOD_KOLONU = 0.42;
+const RAF_BARKOD_PAYI = 0.62;
+function barkodHtml(u, S, dpi) {
+  if (!ayar.gBarkod || !u.barkod) return { kolonda: '', satirda: '', genislik: 0 };
+  const ic = S.w - 2 * KV.sayi(ayar.bosluk);
+  const yerler = S.raf ? [ic * RAF_BARKOD_PAYI, 0] : [ic * BARKOD_KOLONU, ic];
+  const b = KV.baskiBarkodu(u.barkod, dpi, yerler[0], yerler[1], S.h >= BARKOD_YAZISI_MM);
+  if (!b) return { kolonda: '', satirda: '', genislik: 0 };
+  if (!b.svg) {
+    const enAz = `${(Math.ceil(b.enAz * 10) / 10).toLocaleString('tr-TR')} mm`;
+    return { kolonda: `<div class="bk-sigmaz">Barkod sığmıyor: en az ${enAz} gerekir</div>`, satirda: '', genislik: 0 };
+  }
+  const kutu = `<div class="bk-kutu" style="width:${mmYazi(b.genislik)}">${b.svg}</div>`;
+  if (b.yer === 1) return { kolonda: '', satirda: `<div class="et-bk-satir">${kutu}</div>`, genislik: b.genislik };
+  return { kolonda: kutu, satirda: '', genislik: b.genislik };
+}
+
+function etiketHtml(u, S, dpi) {
   const H = S.h;
   const ind = Boolean(ayar.gIndirim) && indirimde(u);
   const birim = ayar.gBirim ? KV.birimFiyat(u) : '';
-  const barkod = ayar.gBarkod && u.barkod ? KV.barkodSvg(u.barkod, H >= BARKOD_YAZISI_MM) : '';
+  const barkod = barkodHtml(u, S, dpi);
   const serit = ind ? `<div class="et-serit">İNDİRİM %${indirimYuzde(u)}</div>` : '';
   const eski = ind ? `<div class="et-eski">${KV.para(u.eski)}</div>` : '';
   const ad = `<div class="et-ad">${KV.esc(u.ad)}</div>`;
   const birimHtml = birim ? `<div class="et-birim">${KV.esc(birim)}</div>` : '';
-  const stil = `--h:${mmYazi(H)};--p:${mmYazi(KV.sayi(ayar.bosluk))};--vurgu:${KV.esc(ayar.renk)}`;
+  // on the shelf strip the price column gives the barcode the room it needs
+  const kolon = S.raf && barkod.genislik ? `;--fiyat-kolon:min(50cqw, calc(97cqw - ${mmYazi(barkod.genislik)}))` : '';
+  const stil = `--h:${mmYazi(H)};--p:${mmYazi(KV.sayi(ayar.bosluk))};--vurgu:${KV.esc(ayar.renk)}${kolon}`;
   const sinif = `et${S.raf ? ' raf' : ''}${ind ? ' ind' : ''}`;
   if (S.raf) {
     return (
       `<div class="${sinif}" style="${stil}">${serit}` +
-      `<div class="et-sol">${ad}${barkod}</div>` +
+      `<div class="et-sol">${ad}${ayakHtml(u, true)}${barkod.kolonda}</div>` +
       `<div class="et-sag">${eski || '<div></div>'}${fiyatHtml(u.fiyat)}${birimHtml || '<div></div>'}</div></div>`
     );
   }
   return (
     `<div class="${sinif}" style="${stil}">${serit}${ad}` +
     `<div class="et-alt"><div class="et-sol">${fiyatHtml(u.fiyat)}${birimHtml}</div>` +
-    `<div class="et-sag">${eski}${barkod}</div></div>` +
-    `${H >= AYAK_MM ? ayakHtml(u) : ''}</div>`
+    `<div class="et-sag">${eski}${barkod.kolonda}</div></div>` +
+    `${H >= AYAK_MM ? ayakHtml(u, false) : ''}${barkod.satirda}</div>`
   );
+}
+
+// How far a label's barcode moves so that its bars fall on whole printer dots of the page: a barcode
+// is a whole number of dots wide, so it is enough that its right edge (left edge on the shelf strip),
+// the label's inner edge, moves to the nearest dot line inside the label.
+function noktaKaydirmasi(sol, S, dpi) {
+  const nokta = 25.4 / dpi;
+  const P = KV.sayi(ayar.bosluk);
+  const kalan = (x) => {
+    const k = x - Math.floor(x / nokta + 1e-9) * nokta;
+    return Math.abs(k) < 1e-9 || Math.abs(k - nokta) < 1e-9 ? 0 : k;
+  };
+  const sagKalan = kalan(sol + S.w - P);
+  const solKalan = kalan(sol + P);
+  return `--bk-sag:${mmYazi(sagKalan)};--bk-sol:${mmYazi(solKalan ? nokta - solKalan : 0)}`;
+}
+
+// The items a shelf label must carry that the label of product u on template S would lack, as short
+// texts: the name, the price, the net quantity (and so the unit price) of a product sold by weight,
+// volume or length, and the origin, which shows only in the footer.
+const OLCULU_BIRIMLER = new Set(['g', 'kg', 'ml', 'lt', 'm']);
+const EKSIK_LISTESI_EN_COK = 5;
+function eksikOgeler(u, S) {
+  const eksik = [];
+  if (!String(u.ad ?? '').trim()) eksik.push('ad yok');
+  if (!(KV.sayi(u.fiyat) > 0)) eksik.push('fiyat yok');
+  if (OLCULU_BIRIMLER.has(u.birim)) {
+    if (!(KV.sayi(u.miktar) > 0)) eksik.push('net miktar yok');
+    else if (!ayar.gBirim && KV.birimFiyat(u)) eksik.push('birim fiyat gösterilmiyor');
+  }
+  if (!ayar.gMensei || (!S.raf && S.h < AYAK_MM)) eksik.push('menşe gösterilmiyor');
+  else if (!String(u.mensei ?? '').trim()) eksik.push('menşe yok');
+  return eksik;
+}
+
+// The labels of a job that lack a required item: their number, and the first few products with what
+// each lacks.
+function eksikEtiketler(d) {
+  let sayi = 0;
+  let urunSayisi = 0;
+  const ilkler = [];
+  for (const u of d.urun) {
+    const eksik = eksikOgeler(u, d.S);
+    if (!eksik.length) continue;
+    sayi += etiketAdedi(u);
+    urunSayisi++;
+    if (ilkler.length < EKSIK_LISTESI_EN_COK) ilkler.push({ u, eksik });
+  }
+  return { sayi, ilkler, urunSayisi };
+}
+
+// The print screen's list of labels lacking a required item; a click on a product opens it.
+let eksikUrunler = [];
+function eksikleriGoster(d) {
+  const { sayi, ilkler, urunSayisi } = eksikEtiketler(d);
+  eksikUrunler = ilkler.map((x) => x.u);
+  $('yEksik').hidden = sayi === 0;
+  if (!sayi) return 0;
+  $('yEksikOzet').textContent = `${sayi} etikette zorunlu bilgi eksik.`;
+  $('yEksikListe').innerHTML = ilkler
+    .map(({ u, eksik }, i) => {
+      const ad = String(u.ad ?? '').trim() || 'Adsız ürün';
+      return `<li><button type="button" class="y-eksik-urun" data-sira="${i}"><b>${KV.esc(ad)}</b>` +
+        `<span>${KV.esc(eksik.join(', '))}</span></button></li>`;
+    })
+    .join('');
+  const kalan = urunSayisi - ilkler.length;
+  $('yEksikKalan').textContent = kalan > 0 ? `ve ${kalan} ürün daha` : '';
+  return sayi;
+}
+
+function eksikUrunuAc(olay) {
+  const dugme = olay.target.closest('.y-eksik-urun');
+  if (dugme) urunDialoguAc(eksikUrunler[Number(dugme.dataset.sira)]);
 }
 
 // The job laid out on pages: the template, the labels per page, the empty cells before the first label.
 function dizgi() {
   const S = sablonBul(ayar.sablon);
+  const { dpi } = baskiAyari(sablonAnahtari(ayar.sablon));
   const n = S.s * S.r;
   const { urun, etiket } = basilacaklar();
   const k = atlanacak(n);
   const sayfaSayisi = etiket.length ? Math.max(1, Math.ceil((k + etiket.length) / n)) : 0;
-  return { S, n, k, urun, etiket, sayfaSayisi, etiketler: new Map() };
+  return { S, dpi, n, k, urun, etiket, sayfaSayisi, etiketler: new Map() };
 }
 
 // The cells of page p of a layout.
 function sayfaIci(d, p) {
-  const { S, n, k, etiket, etiketler } = d;
+  const { S, dpi, n, k, etiket, etiketler } = d;
   const parcalar = [];
   for (let j = 0; j < n; j++) {
     const u = etiket[p * n + j - k];
     if (!u) continue;
-    if (!etiketler.has(u)) etiketler.set(u, etiketHtml(u, S));
+    if (!etiketler.has(u)) etiketler.set(u, etiketHtml(u, S, dpi));
     const sol = S.mx + (j % S.s) * S.w;
     const ust = S.my + Math.floor(j / S.s) * S.h;
     parcalar.push(
-      `<div class="hucre" style="left:${mmYazi(sol)};top:${mmYazi(ust)};width:${mmYazi(S.w)};height:${mmYazi(S.h)}">` +
+      `<div class="hucre" style="left:${mmYazi(sol)};top:${mmYazi(ust)};width:${mmYazi(S.w)};height:${mmYazi(S.h)};` +
+        `${noktaKaydirmasi(sol, S, dpi)}">` +
         `${etiketler.get(u)}</div>`,
     );
   }
@@ -185,6 +312,7 @@ function onizle() {
   const ilk = Math.floor(alan.scrollTop / sayfaBoyu) - 1;
   const son = Math.ceil((alan.scrollTop + (alan.clientHeight || window.innerHeight)) / sayfaBoyu) + 1;
   const d = sayfalar(alan, olcek, Boolean(ayar.gCer), (p) => p >= ilk && p <= son);
+  eksikleriGoster(d);
   if (onizlemeGozcusu) onizlemeGozcusu.disconnect();
   onizlemeGozcusu = new IntersectionObserver((girdiler) => {
     for (const girdi of girdiler) {
@@ -208,35 +336,49 @@ function sayfaKuraliYaz(S) {
   kural.textContent = `@page { size: ${mmYazi(S.pw)} ${mmYazi(S.ph)}; margin: 0; }`;
 }
 
-function yazdir() {
+// Prints the job; a job with labels lacking a required item prints only when `yineDe` is set ("Yine de
+// yazdır"), and otherwise points at the list of those labels.
+function yazdir(yineDe = false) {
   const kap = $('baski');
-  const { urun, etiket } = sayfalar(kap, 0, false);
+  const d = sayfalar(kap, 0, false);
+  const { urun, etiket } = d;
   if (!etiket.length) {
     bildir('Basılacak etiket yok.', 'h');
     return;
   }
-  sayfaKuraliYaz(sablonBul(ayar.sablon));
+  const eksik = eksikleriGoster(d);
+  if (eksik && yineDe !== true) {
+    kap.innerHTML = '';
+    bildir(`${eksik} etikette zorunlu bilgi eksik: düzeltin ya da “Yine de yazdır”ı seçin.`, 'h');
+    $('btnYineDeYazdir').focus();
+    return;
+  }
+  sayfaKuraliYaz(d.S);
   setTimeout(() => {
     window.print();
     const simdi = Date.now();
     for (const u of urun) u.basildi = simdi;
     listeKaydet();
-    ciz();
-    onizle();
+    ciz(); // redraws the preview too, through the counters
     bildir(`${etiket.length} etiket yazdırmaya gönderildi.`, 'ok');
   }, 60);
 }
 
 // Print-screen controls ↔ settings record.
 function yazdirmaAyarYukle() {
-  $('ySablon').value = Object.hasOwn(SABLON, ayar.sablon) ? ayar.sablon : VARSAYILAN_SABLON;
+  $('ySablon').value = sablonAnahtari(ayar.sablon);
+  $('yDpi').value = baskiAyari(sablonAnahtari(ayar.sablon)).dpi;
   $('yBosluk').value = ayar.bosluk;
   for (const anahtar of GORUNUM_ANAHTARLARI) $('y-' + anahtar).checked = Boolean(ayar[anahtar]);
   for (const renk of document.querySelectorAll('input[name="yRenk"]')) renk.checked = renk.value === ayar.renk;
 }
 
-function yazdirAyarlariniOku() {
+// The printer's settings belong to the template: a change of template shows the new template's, a change
+// of them is stored for the template shown.
+function yazdirAyarlariniOku(olay) {
   ayar.sablon = $('ySablon').value;
+  if (olay?.target === $('ySablon')) $('yDpi').value = baskiAyari(ayar.sablon).dpi;
+  if (olay?.target === $('yDpi')) baskiAyariYaz(ayar.sablon, { dpi: Number($('yDpi').value) });
   ayar.bosluk = KV.sayi($('yBosluk').value);
   for (const anahtar of GORUNUM_ANAHTARLARI) ayar[anahtar] = $('y-' + anahtar).checked;
   const renk = document.querySelector('input[name="yRenk"]:checked');
@@ -258,7 +400,9 @@ function yazdirmaHazirla() {
     .map(([anahtar, S]) => `<option value="${anahtar}">${KV.esc(S.ad)}</option>`)
     .join('');
   $('yAyarlar').addEventListener('input', yazdirAyarlariniOku);
-  $('btnYazdir').addEventListener('click', yazdir);
+  $('btnYazdir').addEventListener('click', () => yazdir());
+  $('btnYineDeYazdir').addEventListener('click', () => yazdir(true));
+  $('yEksikListe').addEventListener('click', eksikUrunuAc);
   window.addEventListener('resize', pencereBoyutlandi);
 }
 
@@ -267,6 +411,9 @@ function yazdirmaEkraniGoster() {
   onizle();
 }
 
+// Runs on every change of the list: the counts, and the preview while it shows (a product opened from the
+// list of labels lacking an item comes back changed).
 function yazdirmaSayac(sayilar) {
   for (const [kaynak, sayi] of Object.entries(sayilar)) $('ySay-' + kaynak).textContent = `${sayi} ürün`;
+  if (gosterilenEkran === 'yazdir') onizle();
 }

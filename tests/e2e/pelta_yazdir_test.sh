@@ -10,9 +10,9 @@ touch "$HOME/.local/share/Programs/KORVEL-pelta/PELTA.exe"
 
 # a four-digit price with a unit price, a discounted five-digit one and a one-digit one; none printed yet
 cat >"$data/urunler.json" <<'EOF'
-[{"id":"a","barkod":"8690504013358","ad":"Beyaz peynir","fiyat":2345.5,"eski":0,"birim":"g","miktar":500,"adet":1,"eklendi":1,"fiyatTarih":5},
- {"id":"b","barkod":"96385074","ad":"Zeytinyağı","fiyat":99999.99,"eski":124999.99,"birim":"adet","miktar":0,"adet":1,"eklendi":1,"fiyatTarih":5},
- {"id":"c","barkod":"RAF-07","ad":"Su","fiyat":5,"eski":0,"birim":"adet","miktar":0,"adet":1,"eklendi":1,"fiyatTarih":5}]
+[{"id":"a","barkod":"8690504013358","ad":"Beyaz peynir","fiyat":2345.5,"eski":0,"birim":"g","miktar":500,"adet":1,"mensei":"Türkiye","eklendi":1,"fiyatTarih":5},
+ {"id":"b","barkod":"96385074","ad":"Zeytinyağı","fiyat":99999.99,"eski":124999.99,"birim":"adet","miktar":0,"adet":1,"mensei":"Türkiye","eklendi":1,"fiyatTarih":5},
+ {"id":"c","barkod":"RAF-07","ad":"Su","fiyat":5,"eski":0,"birim":"adet","miktar":0,"adet":1,"mensei":"Türkiye","eklendi":1,"fiyatTarih":5}]
 EOF
 echo '{"sablon":"t-58x40"}' >"$data/etiket-ayar.json"
 # page: barcode as zbar names it, name, the price's whole part

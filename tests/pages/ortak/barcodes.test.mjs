@@ -137,3 +137,39 @@ describe('barkodSvg', () => {
     assert.equal(KV.barkodSvg('şğ'), '');
   });
 });
+
+describe('baskiBarkodu', () => {
+  // the view box's width in modules and the first bar's x: the symbol's own quiet zones
+  const kutu = (svg) => [Number(/viewBox="0 0 (\d+)/.exec(svg)[1]), Number(/d="M(\d+) /.exec(svg)[1])];
+  // code, dpi, room, fallback room → dots per module, modules with quiet zones, room used (or null: fits none)
+  const rows = [
+    ['4006381333931', 203, 50, 50, 3, 113, 0], // 0,264 mm is more than 2 dots (0,250): 3 dots, 42,4 mm
+    ['4006381333931', 300, 40, 40, 4, 113, 0], // 3 dots (0,254 mm) are below the minimum: 4 dots, 0,339 mm
+    ['4006381333931', 600, 40, 40, 7, 113, 0], // 7 dots 0,296 mm: the widest not above nominal
+    ['4006381333931', 600, 30, 40, 7, 113, 1], // 33,5 mm: not in 30 mm, so in the second room
+    ['4006381333931', 203, 30, 36, 3, 113, null], // 42,4 mm fits neither
+    ['96385074', 203, 31, 31, 3, 81, 0], // 7 + 67 + 7 modules
+    ['RAF-07', 203, 31, 31, 2, 121, 0], // 10 + 101 + 10 modules; 2 dots are 0,250 mm, the least allowed
+    ['RAF-07', 600, 50, 50, 7, 121, 0],
+  ];
+  for (const [kod, dpi, yer, yedek, nokta, moduller, kullanilan] of rows) {
+    it(`${kod} at ${dpi} dpi in ${yer} (else ${yedek}) mm`, () => {
+      const b = KV.baskiBarkodu(kod, dpi, yer, yedek);
+      const genislik = (moduller * nokta * 25.4) / dpi;
+      if (kullanilan === null) {
+        assert.deepEqual(b, { svg: '', enAz: genislik });
+        return;
+      }
+      assert.equal(b.yer, kullanilan);
+      assert.ok(Math.abs(b.genislik - genislik) < 1e-9, `${b.genislik} mm, not ${genislik}`);
+      const sessiz = { 113: 11, 81: 7, 121: 10 }[moduller];
+      assert.deepEqual(kutu(b.svg), [moduller, sessiz]);
+    });
+  }
+
+  it('gives null for what it cannot draw, and leaves barkodSvg as it was', () => {
+    assert.equal(KV.baskiBarkodu('ŞEKER', 203, 50, 50), null);
+    assert.equal(KV.baskiBarkodu('', 203, 50, 50), null);
+    assert.match(KV.barkodSvg('4006381333931'), /viewBox="0 0 113 58".*d="M9 0h1v51h-1z/);
+  });
+});

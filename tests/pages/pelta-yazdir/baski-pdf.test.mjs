@@ -3,52 +3,22 @@
 
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { startBrowser } from '../harness/index.mjs';
-import { urun } from '../pelta/yardimci.mjs';
-import { yazdirmaAc } from './yardimci.mjs';
+import { urun } from './yardimci.mjs';
+import { barkodlar, pdfleriSil, pdfResmi, pdfSayfaBoyutu, pdfSayfaSayisi, pdfYazdir } from './pdf.mjs';
 
-let browser, klasor;
+let browser;
 before(async () => {
   browser = await startBrowser();
-  klasor = mkdtempSync(join(tmpdir(), 'pelta-baski-'));
 });
 after(async () => {
   await browser.close();
-  rmSync(klasor, { recursive: true, force: true });
+  pdfleriSil();
 });
 
-// Prints the job of the given products and template and returns the PDF's path.
-async function pdfBas(urunler, sablon) {
-  const { page, context } = await yazdirmaAc(browser, { urunler, ayar: { sablon } });
-  await page.check('#yKaynak-hepsi');
-  await page.click('#btnYazdir');
-  await page.waitForFunction(() => window.baskilar.length === 1);
-  const yol = join(klasor, sablon + '.pdf');
-  await page.pdf({ path: yol, preferCSSPageSize: true, printBackground: true });
-  await context.close();
-  return yol;
-}
-
-const mm = (nokta) => (nokta / 72) * 25.4;
-
-// The number of pages and the size of the first page in millimetres, whole.
-function pdfBilgisi(yol) {
-  const bilgi = execFileSync('pdfinfo', [yol], { encoding: 'utf8' });
-  const [, w, h] = /^Page size:\s+([\d.]+) x ([\d.]+) pts/m.exec(bilgi);
-  return { sayfa: Number(/^Pages:\s+(\d+)/m.exec(bilgi)[1]), boyut: [Math.round(mm(w)), Math.round(mm(h))] };
-}
-
-// The symbols zbar finds on one page rasterised at 300 dpi, as "TYPE:data", sorted.
-function barkodlariOku(yol, sayfa) {
-  const resim = join(klasor, `sayfa-${sayfa}`);
-  execFileSync('pdftoppm', ['-r', '300', '-gray', '-png', '-singlefile', '-f', String(sayfa), '-l', String(sayfa), yol, resim]);
-  const cikti = execFileSync('zbarimg', ['-q', resim + '.png'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
-  return cikti.trim().split('\n').sort();
-}
+const pdfBas = (urunler, sablon) => pdfYazdir(browser, urunler, { sablon });
+const pdfBilgisi = (yol) => ({ sayfa: pdfSayfaSayisi(yol), boyut: pdfSayfaBoyutu(yol) });
+const barkodlariOku = (yol, sayfa) => barkodlar(pdfResmi(yol, sayfa, 300));
 
 describe('printed labels', () => {
   it('A4 sheets: 25 labels on two pages of 210 × 297 mm whose barcodes read back as the product codes', async () => {

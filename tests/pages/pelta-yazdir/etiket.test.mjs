@@ -3,8 +3,8 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from '../harness/index.mjs';
-import { urun, yazilani } from '../pelta/yardimci.mjs';
-import { kaynakSec, yazdirmaAc } from './yardimci.mjs';
+import { yazilani } from '../pelta/yardimci.mjs';
+import { kaynakSec, urun, yazdirmaAc } from './yardimci.mjs';
 
 let browser;
 before(async () => { browser = await startBrowser(); });
@@ -30,7 +30,7 @@ describe('a discounted label', () => {
   let page, host, context;
   before(async () => {
     ({ page, host, context } = await yazdirmaAc(browser, {
-      urunler: [urun({ ad: 'Peynir', fiyat: 2345.5, eski: 2932, barkod: '4006381333931' })],
+      urunler: [urun({ ad: 'Peynir', fiyat: 2345.5, eski: 2932, barkod: '4006381333931', fiyatTarih: new Date(2026, 2, 5, 9).getTime() })],
     }));
     // the source choice is an input of the screen too: its settings write must land before the tests count writes
     await yazilani(host, 'etiket-ayar', () => kaynakSec(page, 'hepsi'));
@@ -40,7 +40,7 @@ describe('a discounted label', () => {
   it('shows the ribbon, the struck old price and the price in the accent colour', async () => {
     assert.deepEqual(await etiketOku(page), {
       serit: 'İNDİRİM %20', eski: '₺2.932,00', fiyat: ['2.345', ',50 ₺'], fiyatRengi: KIRMIZI,
-      barkod: true, barkodYazisi: true, ayak: [await page.evaluate(() => new Date().toLocaleDateString('tr-TR'))],
+      barkod: true, barkodYazisi: true, ayak: ['Menşe: Türkiye', '05.03.2026'],
     });
   });
 
@@ -75,18 +75,21 @@ describe('barcode digits and footer by label height', () => {
   });
   after(() => context.close());
 
+  // the shelf strip stands on the shelf it names: its footer holds only the origin (and the date); an
+  // EAN-13 at the least module width a 203 dpi printer gives (3 dots) is wider than a 40 mm roll
   const durumlar = [
-    ['a4-4x10', false, true], ['a4-raf', false, false], ['t-50x30', false, true], ['t-40x30', false, true],
+    ['a4-4x10', false, true], ['a4-raf', false, false], ['t-50x30', false, true], ['t-40x30', null, true],
     ['a4-3x8', true, true], ['a4-3x7', true, true], ['a4-2x5', true, true], ['t-58x40', true, true],
     ['t-100x50', true, true],
   ];
-  for (const [sablon, yazili, ayakli] of durumlar) {
-    it(`${sablon}: digits ${yazili ? 'under' : 'not under'} the bars, ${ayakli ? 'a' : 'no'} footer`, async () => {
+  for (const [sablon, yazili, tumAyak] of durumlar) {
+    const bars = yazili === null ? 'no bars' : `digits ${yazili ? 'under' : 'not under'} the bars`;
+    it(`${sablon}: ${bars}, ${tumAyak ? 'the whole' : 'the origin'} footer`, async () => {
       await page.selectOption('#ySablon', sablon);
       const etiket = await etiketOku(page);
-      assert.equal(etiket.barkod, true);
-      assert.equal(etiket.barkodYazisi, yazili);
-      assert.deepEqual(etiket.ayak, ayakli ? ['Yıldız <Market>', 'Raf A3', 'Menşe: Türkiye'] : null);
+      assert.equal(etiket.barkod, yazili !== null);
+      assert.equal(etiket.barkodYazisi, Boolean(yazili));
+      assert.deepEqual(etiket.ayak, tumAyak ? ['Yıldız <Market>', 'Raf A3', 'Menşe: Türkiye'] : ['Menşe: Türkiye']);
     });
   }
 });
@@ -95,7 +98,7 @@ describe('odd product data', () => {
   it('writes a name and a shelf code that look like markup as text', async () => {
     const ad = '<img src=x onerror="window.kotu=1">Süt & "Yoğurt"';
     const { page, context } = await yazdirmaAc(browser, {
-      urunler: [urun({ ad, raf: '<b>A1</b>' })], ayar: { gRaf: true, gTarih: false },
+      urunler: [urun({ ad, raf: '<b>A1</b>', mensei: '' })], ayar: { gRaf: true, gTarih: false },
     });
     await kaynakSec(page, 'hepsi');
     assert.equal(await page.textContent('#yOnizleme .et-ad'), ad);

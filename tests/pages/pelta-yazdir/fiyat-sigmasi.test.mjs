@@ -9,8 +9,7 @@ import { mkdtempSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startBrowser } from '../harness/index.mjs';
-import { urun } from '../pelta/yardimci.mjs';
-import { yazdirmaAc } from './yardimci.mjs';
+import { urun, yazdirmaAc } from './yardimci.mjs';
 
 const SABLONLAR = ['a4-3x8', 'a4-3x7', 'a4-4x10', 'a4-2x5', 'a4-raf', 't-58x40', 't-50x30', 't-40x30', 't-100x50'];
 const YUKSEKLIK = { 'a4-3x8': 37.125, 'a4-3x7': 42.3, 'a4-4x10': 29.7, 'a4-2x5': 59.4, 'a4-raf': 29.7, 't-58x40': 40, 't-50x30': 30, 't-40x30': 30, 't-100x50': 50 };
@@ -24,6 +23,9 @@ const URUNLER = FIYATLAR.flatMap((fiyat, i) => [
   urun({ ad: 'Beyaz peynir tam yağlı ' + fiyat, fiyat, barkod: EAN13[i], birim: 'g', miktar: 500, raf: 'A' + i, mensei: 'Türkiye' }),
   urun({ ad: 'İndirimli ' + fiyat, fiyat, eski: Math.round(fiyat * 125) / 100, barkod: DIGER[i], raf: 'B' + i }),
 ]);
+// An EAN-13 at the narrowest module a 203 dpi printer allows (3 dots) is wider than a 40 mm roll: those
+// labels leave it off.
+const sigmaz = (sablon, ad) => sablon === 't-40x30' && ad.startsWith('Beyaz peynir');
 const ZBAR_ADI = (kod) => (/^\d{13}$/.test(kod) ? 'EAN-13:' : /^\d{8}$/.test(kod) ? 'EAN-8:' : 'CODE-128:') + kod;
 
 let browser, klasor;
@@ -82,6 +84,10 @@ function yerlesimiDenetle(sablon, etiketler) {
     if (sablon === 'a4-raf') assert.ok(kolon.x2 - kolon.x1 <= (etiket.x2 - 4) / 2 + 0.01, `${ne}: price column ${yazi(kolon)} wider than half`);
     const doluluk = (fiyat.x2 - fiyat.x1) / (kolon.x2 - kolon.x1);
     assert.ok(fiyatBoyu > 0.3 * H - 0.01 || doluluk > 0.95, `${ne}: price ${fiyatBoyu.toFixed(2)} mm high, filling ${doluluk.toFixed(2)} of its column`);
+    if (sigmaz(sablon, ad)) {
+      assert.equal(barkod, undefined, `${ne}: a barcode narrower than allowed`);
+      continue;
+    }
     assert.ok(barkod, `${ne}: no barcode`);
     assert.ok(barkod.x1 >= -0.01 && barkod.y1 >= -0.01 && barkod.x2 <= etiket.x2 + 0.01 && barkod.y2 <= etiket.y2 + 0.01,
       `${ne}: barcode ${yazi(barkod)} cut by the label ${yazi(etiket)}`);
@@ -116,7 +122,8 @@ describe('prices up to 99.999,99 ₺ on every template', () => {
       const pdf = join(klasor, sablon + '.pdf');
       await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
       await context.close();
-      assert.deepEqual(barkodlariOku(pdf, sablon), [...EAN13, ...DIGER].map(ZBAR_ADI).sort());
+      const basilan = sablon === 't-40x30' ? DIGER : [...EAN13, ...DIGER];
+      assert.deepEqual(barkodlariOku(pdf, sablon), basilan.map(ZBAR_ADI).sort());
     });
   }
 });

@@ -1,6 +1,11 @@
 // Shared steps of the print screen tests: opening the print screen and reading back the composed pages.
 
-import { peltaAc } from '../pelta/yardimci.mjs';
+import { peltaAc, urun as peltaUrunu } from '../pelta/yardimci.mjs';
+
+// A product record whose label lacks no required item (a piece, with an origin); `alanlar` overrides any field.
+export function urun(alanlar = {}) {
+  return peltaUrunu({ mensei: 'Türkiye', ...alanlar });
+}
 
 // The browser's print call, replaced by a recorder that notes what the print container held at that moment.
 async function baskiKaydedici(page) {

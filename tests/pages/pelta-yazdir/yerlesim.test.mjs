@@ -3,8 +3,8 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from '../harness/index.mjs';
-import { peltaAc, urun } from '../pelta/yardimci.mjs';
-import { kaynakSec, onizlemeyiDoldur, ozet, sayfaDokumu, yazdirmaAc } from './yardimci.mjs';
+import { peltaAc } from '../pelta/yardimci.mjs';
+import { kaynakSec, onizlemeyiDoldur, ozet, sayfaDokumu, urun, yazdirmaAc } from './yardimci.mjs';
 
 let browser;
 before(async () => { browser = await startBrowser(); });

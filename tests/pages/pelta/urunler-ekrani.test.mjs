@@ -23,7 +23,7 @@ describe('label page: products screen', () => {
       ['Yıldız Market', '', '0.9']);
     const ayar = await yazilani(host, 'etiket-ayar', () => page.fill('#ayMensei', '  Türkiye '));
     assert.deepEqual(ayar, {
-      sablon: 'a4-3x8', gBarkod: true, gBirim: true, gIndirim: true, gMagaza: true, gTarih: true, gMensei: false,
+      sablon: 'a4-3x8', gBarkod: true, gBirim: true, gIndirim: true, gMagaza: true, gTarih: true, gMensei: true,
       gRaf: false, gCer: true, renk: '#e11d2e', bosluk: 2, magaza: 'Yıldız Market', mensei: 'Türkiye', yuv: '0.9',
       eklenti: 7,
     });
