@@ -57,7 +57,9 @@ public:
     // Renames, replacing an existing target.
     virtual Result<void> rename(std::string_view from, std::string_view to) = 0;
     virtual Result<void> removeFile(std::string_view path) = 0;
-    // Removes a folder with everything in it; links inside are removed, never followed.
+    // Removes a folder with everything in it; links, inside or the path itself, are removed as
+    // links, never followed. Goes on past what cannot be removed and reports the first failure;
+    // a path that is not there is notFound.
     virtual Result<void> removeFolderTree(std::string_view path) = 0;
     virtual Result<void> copyFile(std::string_view from, std::string_view to) = 0;
     // Names of the entries of a folder (not "." or ".."), in no particular order.
@@ -73,10 +75,10 @@ public:
     // gives its exit status.
     virtual Result<unsigned long> runHidden(std::string_view program,
                                             const std::vector<std::string>& args) = 0;
-    // Starts a detached process that removes the folder with everything in it about two seconds
-    // later, so that it can be the folder of the running executable. Refuses a path that is not
-    // absolute, names a root, or (Windows) holds a character the command interpreter reads
-    // differently ("%" or a double quote).
+    // Starts a detached process that waits for this process to end and then removes the folder
+    // with everything in it (links removed, never followed), so that it can be the folder of the
+    // running executable; a folder still held by another program is tried again for a minute.
+    // Refuses a path that is not absolute or names a root.
     virtual Result<void> removeFolderLater(std::string_view path) = 0;
     // The folder of the operating system's own programs (Windows: the system folder); helper
     // programs are started from it by full path. Empty when it cannot be found.

@@ -53,22 +53,38 @@ bool kurulumuTeklifEt(System& s, Devir& d, const uygulama& u) {
     return true;
 }
 
-}  // namespace
+// The edition this build is, from either catalogue table; null for the full shell.
+const uygulama* tekilUygulama(std::string_view tekilAnahtar) {
+    if (tekilAnahtar.empty()) return nullptr;
+    if (const uygulama* u = bul(tekilAnahtar)) return u;
+    return yerelBul(tekilAnahtar);
+}
 
-bool tekilCalis(System& s, Devir& d, std::string_view tekilAnahtar,
-                const std::vector<std::string>& args) {
-    if (tekilAnahtar.empty()) return false;
-    const uygulama* u = bul(tekilAnahtar);
-    const bool webUygulamasi = u != nullptr;
-    if (!webUygulamasi) u = yerelBul(tekilAnahtar);
-    if (u == nullptr) return false;
-
+// An edition is removed by "--kaldir" anywhere on its command line (letters in either case).
+bool kaldirmaIstendi(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
-        if (esitHarfDuyarsiz(arg, "--kaldir")) {
-            d.tekilKaldir(*u);
-            return true;
+        if (esitHarfDuyarsiz(arg, "--kaldir")) return true;
+    }
+    return false;
+}
+
+// The full shell takes the first of "--kaldir" and "--uygulama" followed by a catalogue key.
+bool suitKaldirmaIstendi(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string arg = kucukHarf(args[i]);
+        if (arg == "--kaldir") return true;
+        if (arg == "--uygulama" && i + 1 < args.size() && bul(kucukHarf(args[i + 1]))) {
+            return false;
         }
     }
+    return false;
+}
+
+}  // namespace
+
+bool tekilCalis(System& s, Devir& d, std::string_view tekilAnahtar) {
+    const uygulama* u = tekilUygulama(tekilAnahtar);
+    if (u == nullptr) return false;
 
     const std::string klasor = tekilKlasor(s, *u);
     const bool kurulu =
@@ -76,7 +92,7 @@ bool tekilCalis(System& s, Devir& d, std::string_view tekilAnahtar,
     if (!kurulu && kurulumuTeklifEt(s, d, *u)) return true;
 
     s.setTaskbarIdentity("KORVEL." + u->anahtar);
-    if (webUygulamasi) {
+    if (bul(u->anahtar) != nullptr) {
         d.pencere(u->anahtar, u->adres, tekilAd(*u), pencereGenisligi, pencereYuksekligi, true);
     } else {
         d.yerelPencere(*u, tekilAd(*u));
@@ -86,19 +102,25 @@ bool tekilCalis(System& s, Devir& d, std::string_view tekilAnahtar,
 
 void baslat(System& s, Devir& d, std::string_view tekilAnahtar,
             const std::vector<std::string>& args) {
+    // Removal needs no browser: a machine whose runtime is missing or broken can still remove
+    // the program.
+    if (const uygulama* tekil = tekilUygulama(tekilAnahtar)) {
+        if (kaldirmaIstendi(args)) {
+            d.tekilKaldir(*tekil);
+            return;
+        }
+    } else if (suitKaldirmaIstendi(args)) {
+        d.kaldir();
+        return;
+    }
     if (!calismaZamaniVar(d)) {
         calismaZamaniYokDe(s);
         return;
     }
-    if (tekilCalis(s, d, tekilAnahtar, args)) return;
+    if (tekilCalis(s, d, tekilAnahtar)) return;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string arg = kucukHarf(args[i]);
-        if (arg == "--kaldir") {
-            d.kaldir();
-            return;
-        }
-        if (arg == "--uygulama" && i + 1 < args.size()) {
+        if (kucukHarf(args[i]) == "--uygulama" && i + 1 < args.size()) {
             if (const uygulama* u = bul(kucukHarf(args[i + 1]))) {
                 s.setTaskbarIdentity("KORVEL.Masaustu." + u->anahtar);
                 d.pencere(u->anahtar, u->adres, u->ad, pencereGenisligi, pencereYuksekligi, true);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -152,7 +153,7 @@ TEST_F(WineKurulum, EditionGetsTheShortcutRunsExitStatus) {
     EXPECT_NE(got[0].args[5].find("ARVELO.lnk"), std::string::npos);
 }
 
-TEST_F(WineKurulum, RemovalTakesTheInstallFolderAboutTwoSecondsLaterAndNothingElse) {
+TEST_F(WineKurulum, RemovalLeavesTheInstallFolderToARemoverAndTouchesNothingElse) {
     const fs::path installed = local / "Programs" / "KORVEL";
     const fs::path beside = local / "Programs" / "KORVEL-lms";
     const fs::path data = local / "KORVEL" / "Veri";
@@ -160,10 +161,7 @@ TEST_F(WineKurulum, RemovalTakesTheInstallFolderAboutTwoSecondsLaterAndNothingEl
         fs::create_directories(folder);
         std::ofstream(folder / "dosya") << "x";
     }
-    // as when the installed program was started from its shortcut
-    ASSERT_TRUE(SetCurrentDirectoryW(installed.c_str()));
 
-    const auto started = std::chrono::steady_clock::now();
     kaldir(sys);
     ASSERT_EQ(sys.kutular.size(), 1u);
     EXPECT_EQ(sys.kutular[0],
@@ -175,30 +173,125 @@ TEST_F(WineKurulum, RemovalTakesTheInstallFolderAboutTwoSecondsLaterAndNothingEl
               "Remove-Item "
               "'HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\KORVEL-Masaustu' "
               "-Recurse -Force -ErrorAction SilentlyContinue");
-
-    SetCurrentDirectoryW(test::executableFolder().c_str());
-    while (fs::exists(installed) &&
-           std::chrono::steady_clock::now() - started < std::chrono::seconds(30)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    const auto took = std::chrono::steady_clock::now() - started;
-    EXPECT_FALSE(fs::exists(installed));
-    EXPECT_GE(took, std::chrono::milliseconds(1500));
+    // the remover waits for this process, which runs on
+    EXPECT_TRUE(fs::exists(installed / "simge" / "dosya"));
     EXPECT_TRUE(fs::exists(beside / "dosya"));
     EXPECT_TRUE(fs::exists(data / "dosya"));
 }
 
-TEST_F(WineKurulum, DelayedRemovalRefusesWhatTheInterpreterWouldReadDifferently) {
-    for (const char* name : {"100%PATH%", "a%b"}) {
-        const fs::path folder = local / "Programs" / name;
-        fs::create_directories(folder);
-        EXPECT_FALSE(sys.removeFolderLater(utf8(folder))) << name;
-        EXPECT_TRUE(fs::exists(folder));
+// A helper program of this suite, started and not waited for.
+class Helper {
+public:
+    explicit Helper(const std::vector<std::wstring>& args) {
+        std::wstring line =
+            L"\"" + (test::executableFolder() / "folder_user.exe").wstring() + L"\"";
+        for (const std::wstring& a : args) line += L" \"" + a + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        started_ = CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                  nullptr, &startup, &process_);
+        if (started_) CloseHandle(process_.hThread);
     }
-    EXPECT_FALSE(sys.removeFolderLater(utf8(local) + "\\x\"y"));
-    EXPECT_FALSE(sys.removeFolderLater("Programs\\KORVEL"));
-    EXPECT_FALSE(sys.removeFolderLater("C:\\"));
-    EXPECT_FALSE(sys.removeFolderLater(""));
+    ~Helper() {
+        if (started_) CloseHandle(process_.hProcess);
+    }
+    bool started() const { return started_; }
+    // Waits for the helper to end; its exit status.
+    DWORD end() {
+        WaitForSingleObject(process_.hProcess, INFINITE);
+        DWORD status = 0;
+        GetExitCodeProcess(process_.hProcess, &status);
+        return status;
+    }
+
+private:
+    PROCESS_INFORMATION process_{};
+    bool started_ = false;
+};
+
+// Waits until `done` says yes, a minute at most; true when it did.
+template <class Condition>
+bool waitFor(Condition done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// Wine deletes a running program's file, which Windows refuses; a file held open without delete
+// sharing is refused by both. So the program that asks for the removal lives on, and another
+// program may hold a file of the folder: the folder goes only when both have ended, and within
+// two seconds of the last.
+TEST_F(WineKurulum, TheFolderGoesOnlyOnceTheProgramThatAskedAndEveryHolderHaveEnded) {
+    struct Case {
+        const char* name;
+        const char8_t* folder;
+        bool held;
+    };
+    const Case cases[] = {
+        {"the program that asked runs on", u8"Programs/KORVEL", false},
+        {"another program holds a file after it ended", u8"Programs/KORVEL-lms", true},
+        {"characters a command interpreter reads", u8"100%PATH% & ^ (ş)!/KORVEL", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = local / fs::path(c.folder);
+        const fs::path data = local / "KORVEL" / "Veri";
+        for (const fs::path& f : {folder / "simge", data}) fs::create_directories(f);
+        std::ofstream(folder / "KORVEL.exe") << "program";
+        std::ofstream(folder / "simge" / "korvel.ico") << "simge";
+        std::ofstream(data / "belge.json") << "{}";
+        const fs::path signals = scratch.path() / "signals";
+        fs::remove_all(signals);
+        fs::create_directories(signals);
+
+        std::unique_ptr<Helper> holder;
+        if (c.held) {
+            holder = std::make_unique<Helper>(std::vector<std::wstring>{
+                L"hold", (folder / "KORVEL.exe").wstring(), (signals / "held").wstring(),
+                (signals / "let go").wstring()});
+            ASSERT_TRUE(holder->started());
+            ASSERT_TRUE(waitFor([&] { return fs::exists(signals / "held"); }));
+        }
+        Helper asker({L"remove", folder.wstring(), (signals / "asked").wstring(),
+                      (signals / "end").wstring()});
+        ASSERT_TRUE(asker.started());
+        ASSERT_TRUE(waitFor([&] { return fs::exists(signals / "asked"); }));
+        // longer than the old fixed delay: nothing goes while the program that asked runs
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        EXPECT_TRUE(fs::exists(folder / "simge" / "korvel.ico"));
+
+        std::ofstream(signals / "end") << "";
+        EXPECT_EQ(asker.end(), 0u);
+        auto last = std::chrono::steady_clock::now();
+        if (holder) {
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            EXPECT_TRUE(fs::exists(folder / "KORVEL.exe"));
+            std::ofstream(signals / "let go") << "";
+            EXPECT_EQ(holder->end(), 0u);
+            last = std::chrono::steady_clock::now();
+        }
+        ASSERT_TRUE(waitFor([&] { return !fs::exists(folder); }));
+        EXPECT_LE(std::chrono::steady_clock::now() - last, std::chrono::seconds(2));
+        EXPECT_TRUE(fs::exists(data / "belge.json"));
+        EXPECT_TRUE(fs::exists(folder.parent_path()));
+    }
+    // and each remover's own copy goes from the temporary folder after it
+    const fs::path temp = fs::temp_directory_path();
+    EXPECT_TRUE(waitFor([&] {
+        for (const auto& entry : fs::directory_iterator(temp)) {
+            if (entry.path().filename().wstring().starts_with(L"KORVEL-kaldirici-")) return false;
+        }
+        return true;
+    }));
+}
+
+TEST_F(WineKurulum, DelayedRemovalRefusesWhatIsNotAFolderOfItsOwn) {
+    for (const char* path : {"Programs\\KORVEL", "C:\\", "C:", ""}) {
+        EXPECT_FALSE(sys.removeFolderLater(path)) << path;
+    }
 }
 
 }  // namespace

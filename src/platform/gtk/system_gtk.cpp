@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/gtk/folder_tree.h"
 #include "platform/host_log.h"
 #include "platform/platform.h"
 
@@ -188,11 +189,7 @@ public:
     }
 
     Result<void> removeFolderTree(std::string_view path) override {
-        if (path.empty()) return fail(ErrorKind::invalid, "remove: no folder given");
-        std::error_code ec;
-        fs::remove_all(fs::path(std::string(path)), ec);
-        if (ec) return osError("remove", path, ec);
-        return {};
+        return posix::removeTree(path);
     }
 
     Result<void> copyFile(std::string_view from, std::string_view to) override {
@@ -252,16 +249,23 @@ public:
             fileName(PathStyle::posix, cleanPath(PathStyle::posix, folder)).empty()) {
             return fail(ErrorKind::invalid, "remove later: refused " + folder);
         }
-        // The folder reaches the shell as an argument, never as part of its text.
-        Argv argv("/bin/sh", {"-c", "/bin/sleep 2; exec /bin/rm -rf -- \"$1\"", "sh", folder});
+        // The shell reads its input until this process, the only holder of the other end, has
+        // ended. The folder reaches it as an argument, never as part of its text; rm removes
+        // links and never follows them.
+        Argv argv("/bin/sh",
+                  {"-c", "while read -r _; do :; done; exec /bin/rm -rf -- \"$1\"", "sh", folder});
         GError* error = nullptr;
-        const auto flags = static_cast<GSpawnFlags>(
-            G_SPAWN_STDIN_FROM_DEV_NULL | G_SPAWN_STDOUT_TO_DEV_NULL | G_SPAWN_STDERR_TO_DEV_NULL);
+        int input = -1;
+        const auto flags =
+            static_cast<GSpawnFlags>(G_SPAWN_STDOUT_TO_DEV_NULL | G_SPAWN_STDERR_TO_DEV_NULL);
         // Without G_SPAWN_DO_NOT_REAP_CHILD GLib detaches the child; a session of its own keeps
         // it alive when the terminal that started this process closes.
-        if (!g_spawn_async("/", argv.get(), nullptr, flags, newSession, nullptr, nullptr, &error)) {
+        if (!g_spawn_async_with_pipes("/", argv.get(), nullptr, flags, newSession, nullptr, nullptr,
+                                      &input, nullptr, nullptr, &error)) {
             return spawnError("/bin/sh", error);
         }
+        // Kept open, and out of every program this process starts, until the process ends.
+        (void)::fcntl(input, F_SETFD, FD_CLOEXEC);
         return {};
     }
 

@@ -27,8 +27,8 @@ Result<unsigned long> start(std::string_view program, std::wstring line,
         flags |= CREATE_NO_WINDOW;
     }
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, flags, nullptr,
-                        folder ? folder->c_str() : nullptr, &startup, &process)) {
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, options.inheritHandles, flags,
+                        nullptr, folder ? folder->c_str() : nullptr, &startup, &process)) {
         const DWORD error = GetLastError();
         const ErrorKind kind = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
                                    ? ErrorKind::notFound
@@ -52,7 +52,7 @@ Result<unsigned long> start(std::string_view program, std::wstring line,
 }  // namespace
 
 Result<unsigned long> startProcess(std::string_view program, const std::vector<std::string>& args,
-                                   const StartOptions& options) {
+                                   const StartOptions& options, std::string_view workingFolder) {
     std::optional<std::wstring> wideProgram = utf16(program);
     if (!wideProgram) return fail(ErrorKind::invalid, "the program name holds a NUL character");
     std::vector<std::wstring> wideArgs;
@@ -61,7 +61,7 @@ Result<unsigned long> startProcess(std::string_view program, const std::vector<s
         if (!wide) return fail(ErrorKind::invalid, "an argument holds a NUL character");
         wideArgs.push_back(std::move(*wide));
     }
-    return start(program, commandLine(*wideProgram, wideArgs), options);
+    return start(program, commandLine(*wideProgram, wideArgs), options, workingFolder);
 }
 
 Result<unsigned long> startCommand(std::string_view interpreter, std::string_view command,

@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "platform/platform.h"
+#include "platform/win32/folder_remover.h"
+#include "platform/win32/folder_tree.h"
 #include "platform/win32/process_start.h"
 #include "platform/win32/system_message.h"
 #include "platform/win32/utf16.h"
@@ -44,7 +46,6 @@ std::string windowsFolder() {
 }
 
 constexpr win32::StartOptions hiddenAndWaited{true, true};
-constexpr win32::StartOptions hiddenAndDetached{true, false};
 
 class HandleCloser {
 public:
@@ -185,11 +186,7 @@ public:
     }
 
     Result<void> removeFolderTree(std::string_view path) override {
-        if (path.empty()) return fail(ErrorKind::invalid, "remove: no folder given");
-        std::error_code ec;
-        std::filesystem::remove_all(std::filesystem::path(utf16OrEmpty(path)), ec);
-        if (ec) return winError("remove", path, ec);
-        return {};
+        return win32::removeTree(path);
     }
 
     Result<void> copyFile(std::string_view from, std::string_view to) override {
@@ -233,26 +230,7 @@ public:
     }
 
     Result<void> removeFolderLater(std::string_view path) override {
-        const std::string folder(path);
-        // cmd expands %…% even inside quotes, and a quote would end the folder's quotes early
-        if (!isAbsolute(PathStyle::windows, folder) ||
-            fileName(PathStyle::windows, cleanPath(PathStyle::windows, folder)).empty() ||
-            folder.find_first_of("%\"") != std::string::npos) {
-            return fail(ErrorKind::invalid, "remove later: refused " + folder);
-        }
-        const std::string system = systemFolder();
-        if (system.empty()) {
-            return fail(ErrorKind::unavailable, "remove later: the system folder is unknown");
-        }
-        // The pings make cmd wait about two seconds, so that this process has ended and its
-        // executable can go. cmd works in the system folder: it does not keep the folder it
-        // removes busy, and "ping" cannot be a program planted in this process's folder.
-        Result<unsigned long> started =
-            win32::startCommand(joinPath(PathStyle::windows, {system, "cmd.exe"}),
-                                "ping 127.0.0.1 -n 3 > nul & rmdir /S /Q \"" + folder + "\"",
-                                hiddenAndDetached, system);
-        if (!started) return started.error();
-        return {};
+        return win32::removeFolderAfterExit(path);
     }
 
     std::string systemFolder() const override {

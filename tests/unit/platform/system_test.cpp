@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #ifdef _WIN32
@@ -109,6 +110,93 @@ TEST_F(SystemOnThisMachine, ProcessEnvironmentAndExecutable) {
     ASSERT_TRUE(exe.ok());
     EXPECT_EQ(sys->pathKind(*exe), PathKind::file);
     EXPECT_NE(fileName(sys->pathStyle(), *exe).find("korvel_unit"), std::string::npos);
+}
+
+// A symbolic link at `link` to `target`. Wine accepts CreateSymbolicLinkW and makes nothing; a
+// link of the Unix file system underneath, made by Unix's own ln (Wine starts Unix programs), is
+// what it shows as a reparse point.
+void makeLink(const fs::path& target, const fs::path& link, bool folder) {
+#ifdef _WIN32
+    constexpr DWORD withoutElevation = 0x2;  // allowed in developer mode
+    CreateSymbolicLinkW(link.c_str(), target.c_str(),
+                        (folder ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0) | withoutElevation);
+    if (GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES) return;
+    using UnixName = char*(CDECL*)(const wchar_t*);
+    auto unixName = reinterpret_cast<UnixName>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    ASSERT_NE(unixName, nullptr) << "no symbolic links on this system";
+    auto unixOf = [&](const fs::path& p) {
+        char* name = unixName(p.c_str());
+        std::string text = name ? name : "";
+        HeapFree(GetProcessHeap(), 0, name);
+        return L'"' + pathOf(text).wstring() + L'"';
+    };
+    std::wstring line = L"Z:\\bin\\ln -s " + unixOf(target) + L" " + unixOf(link);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessW(L"Z:\\bin\\ln", line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &process));
+    WaitForSingleObject(process.hProcess, INFINITE);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+#else
+    if (folder) {
+        fs::create_directory_symlink(target, link);
+    } else {
+        fs::create_symlink(target, link);
+    }
+#endif
+}
+
+bool isLink(const fs::path& p) {
+#ifdef _WIN32
+    const DWORD attributes = GetFileAttributesW(p.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+#else
+    return fs::is_symlink(p);
+#endif
+}
+
+TEST_F(SystemOnThisMachine, TreeRemovalRemovesLinksAndNeverWhatTheyPointTo) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> linkAt;  // below the tree; empty: the tree itself is the link
+        bool toFolder;
+    };
+    const Case cases[] = {
+        {"a link to a folder inside the tree", {"alt", "baglanti"}, true},
+#ifndef _WIN32
+        // Wine shows a Unix link to a file as a plain file, and deleting it removes its target;
+        // Windows' own file links are reparse points, removed as links like the folder links
+        {"a link to a file inside the tree", {"alt", "dosya baglantisi"}, false},
+#endif
+        {"the tree itself a link to a folder", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path base = pathOf(root) / c.name;
+        const fs::path outside = base / "disarida";
+        const fs::path tree = base / "agac";
+        fs::create_directories(outside);
+        std::ofstream(outside / "kalmali.txt") << "kalır";
+        fs::path link = tree;
+        if (!c.linkAt.empty()) {
+            fs::create_directories(tree / "alt" / "ic");
+            std::ofstream(tree / "alt" / "ic" / "gider.txt") << "gider";
+            for (const std::string& part : c.linkAt) link /= pathOf(part);
+        }
+        makeLink(c.toFolder ? outside : outside / "kalmali.txt", link, c.toFolder);
+        ASSERT_TRUE(isLink(link));
+
+        Result<void> removed = sys->removeFolderTree(utf8Of(tree));
+        EXPECT_TRUE(fs::exists(outside / "kalmali.txt"));
+        EXPECT_EQ(removed.ok(), !fs::exists(fs::symlink_status(tree)))
+            << (removed ? "" : removed.error().message);
+#ifndef _WIN32
+        EXPECT_TRUE(removed.ok()) << removed.error().message;
+#endif
+    }
 }
 
 #ifndef _WIN32

@@ -38,7 +38,7 @@ std::vector<std::string> kimlikler(const SimSystem& s) {
 TEST(Baslangic, FullShellCommandLines) {
     struct Case {
         Satirlar args;
-        Satirlar devir;  // after the runtime check
+        Satirlar devir;  // after the runtime check, which removal does without
         std::string kimlik;
     };
     const Case cases[] = {
@@ -63,7 +63,8 @@ TEST(Baslangic, FullShellCommandLines) {
         SimSystem s = kullanici();
         DevirKaydi d;
         baslat(s, d, "", c.args);
-        Satirlar beklenen{"GetInstalledVersion"};
+        Satirlar beklenen =
+            c.devir == Satirlar{"kaldir"} ? Satirlar{} : Satirlar{"GetInstalledVersion"};
         beklenen.insert(beklenen.end(), c.devir.begin(), c.devir.end());
         EXPECT_EQ(d.cagrilar, beklenen);
         EXPECT_EQ(kimlikler(s), c.kimlik.empty() ? Satirlar{} : Satirlar{c.kimlik});
@@ -89,6 +90,35 @@ TEST(Baslangic, MissingRuntimeIsReportedAndItsPageOpened) {
                             "kuruludur. Kurmak için:\n"
                             "https://go.microsoft.com/fwlink/p/?LinkId=2124703"}));
         EXPECT_EQ(s.calls[1], (SimSystem::Call{"openAddress", {std::string(calismaZamaniAdresi)}}));
+    }
+}
+
+// Removal runs with the runtime missing or broken, and asks nothing of it.
+TEST(Baslangic, RemovalNeedsNoRuntime) {
+    struct Case {
+        std::string anahtar;
+        Satirlar args;
+        std::string devir;
+    };
+    const Case cases[] = {
+        {"", {"--kaldir"}, "kaldir"},
+        {"", {"--kaldir", "--uygulama", "dorun"}, "kaldir"},
+        {"lms", {"--KALDIR"}, "tekilKaldir lms"},
+        {"pelta", {"x", "--kaldir"}, "tekilKaldir pelta"},
+    };
+    for (const Case& c : cases) {
+        for (const Result<std::string>& surum :
+             {Result<std::string>(std::string("")),
+              Result<std::string>(fail(ErrorKind::io, "bozuk"))}) {
+            SCOPED_TRACE(c.anahtar + " " + testing::PrintToString(c.args));
+            SimSystem s = kullanici();
+            DevirKaydi d;
+            d.surum = surum;
+            baslat(s, d, c.anahtar, c.args);
+            EXPECT_EQ(d.cagrilar, Satirlar{c.devir});
+            EXPECT_TRUE(s.callsOf("message").empty());
+            EXPECT_TRUE(s.callsOf("openAddress").empty());
+        }
     }
 }
 
@@ -197,7 +227,8 @@ TEST(Baslangic, EditionRemovalAndIgnoredArguments) {
         if (u) s.addFile(programlar + "KORVEL-" + c.anahtar + "\\" + tekilDosya(*u));
         DevirKaydi d;
         baslat(s, d, c.anahtar, c.args);
-        Satirlar beklenen{"GetInstalledVersion"};
+        const bool kaldirma = c.devir.at(0).starts_with("tekilKaldir");
+        Satirlar beklenen = kaldirma ? Satirlar{} : Satirlar{"GetInstalledVersion"};
         beklenen.insert(beklenen.end(), c.devir.begin(), c.devir.end());
         EXPECT_EQ(d.cagrilar, beklenen);
     }
@@ -207,10 +238,10 @@ TEST(Baslangic, EditionIdentities) {
     SimSystem s = kullanici();
     s.addFile(programlar + "KORVEL-olvin\\OLVIN.exe");
     DevirKaydi d;
-    EXPECT_TRUE(tekilCalis(s, d, "olvin", {}));
+    EXPECT_TRUE(tekilCalis(s, d, "olvin"));
     EXPECT_EQ(kimlikler(s), Satirlar{"KORVEL.olvin"});
-    EXPECT_FALSE(tekilCalis(s, d, "", {}));
-    EXPECT_FALSE(tekilCalis(s, d, "yok", {}));
+    EXPECT_FALSE(tekilCalis(s, d, ""));
+    EXPECT_FALSE(tekilCalis(s, d, "yok"));
 }
 
 }  // namespace
