@@ -59,6 +59,18 @@ std::string resmi(const std::string& simge) {
     return simge.substr(0, simge.size() - uzanti.size()) + ".png";
 }
 
+// The command of an entry. GLib looks for the program of an entry as it is written, before
+// "%%" becomes "%", and refuses an entry whose program it cannot find: a program whose path holds
+// "%" is started through env, which GLib finds and which gets the path unescaped.
+std::vector<std::string> komutu(const std::string& hedef,
+                                const std::vector<std::string>& argumanlar) {
+    std::vector<std::string> komut;
+    if (hedef.find('%') != std::string::npos) komut.push_back("/usr/bin/env");
+    komut.push_back(hedef);
+    komut.insert(komut.end(), argumanlar.begin(), argumanlar.end());
+    return komut;
+}
+
 }  // namespace
 
 std::string execDegeri(const std::vector<std::string>& komut) {
@@ -76,8 +88,7 @@ std::string execDegeri(const std::vector<std::string>& komut) {
 }
 
 std::string masaustuGirdisi(const Kisayol& k) {
-    std::vector<std::string> komut{k.hedef};
-    komut.insert(komut.end(), k.argumanlar.begin(), k.argumanlar.end());
+    const std::vector<std::string> komut = komutu(k.hedef, k.argumanlar);
     std::string metin = "[Desktop Entry]\nType=Application\n";
     metin += "Name=" + dizeDegeri(adi(k.dosya)) + "\n";
     metin += "Comment=" + dizeDegeri(k.aciklama) + "\n";
@@ -87,7 +98,7 @@ std::string masaustuGirdisi(const Kisayol& k) {
     metin += "StartupWMClass=" + dizeDegeri(k.pencereSinifi) + "\n";
     if (k.kaldirmaEylemi) {
         metin += "Actions=Kaldir;\n\n[Desktop Action Kaldir]\nName=Kaldır\n";
-        metin += "Exec=" + execDegeri({k.hedef, "--kaldir"}) + "\n";
+        metin += "Exec=" + execDegeri(komutu(k.hedef, {"--kaldir"})) + "\n";
     }
     return metin;
 }

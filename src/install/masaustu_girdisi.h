@@ -11,7 +11,8 @@ namespace korvel {
 
 // The text of the entry: Type, Name (the file's name without ".desktop"), Comment, Exec, Path,
 // Icon (the ".png" beside the icon file), StartupWMClass and, when asked for, the action
-// "Kaldır".
+// "Kaldır". A program whose path holds "%" is started through /usr/bin/env, as GLib otherwise
+// refuses the entry.
 std::string masaustuGirdisi(const Kisayol& k);
 
 // The value of an Exec key: each element quoted as the Desktop Entry rules ask, then written as

@@ -47,6 +47,17 @@ TEST(MasaustuGirdisi, ExecQuotesWhatTheDesktopEntryRulesReserve) {
     for (const auto& [komut, deger] : cases) EXPECT_EQ(execDegeri(komut), deger) << deger;
 }
 
+TEST(MasaustuGirdisi, AProgramWhosePathHoldsAPercentStartsThroughEnv) {
+    Kisayol k{"/m/ARVELO.desktop", "/home/%u/P/LMS.exe", {"-x"}, "/home/%u/P/lms.ico",
+              "Açıklama",          "KORVEL.lms",         true,   false};
+    const std::string girdi = masaustuGirdisi(k);
+    EXPECT_NE(girdi.find("\nExec=/usr/bin/env /home/%%u/P/LMS.exe -x\n"), std::string::npos)
+        << girdi;
+    EXPECT_NE(girdi.find("\nExec=/usr/bin/env /home/%%u/P/LMS.exe --kaldir\n"), std::string::npos)
+        << girdi;
+    EXPECT_NE(girdi.find("\nPath=/home/%u/P\n"), std::string::npos) << girdi;
+}
+
 TEST(TekilKurulumLinux, DesktopEntriesRecordAndFiles) {
     SimSystem s = kullanici();
     Result<std::string> sonuc = tekilKur(s, *bul("lms"));
