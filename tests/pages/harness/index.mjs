@@ -13,7 +13,10 @@
 //   assemblePage(name)             the page text as the build assembles it (its pieces inserted).
 //   assemble(path, values?)        any file assembled, with {{KEY}}s of values ({KEY: text}) written in.
 //   loadLibrary(globals?)          the library's KV object evaluated in node (globals act as window).
+//   axeTara(page, opts?)           axe-core's WCAG A/AA violations on the page as it is now;
+//                                  opts.saatDurmus: the page's clock is paused and is moved on while axe runs.
 
 export { startBrowser } from './browser.mjs';
 export { openPage } from './open-page.mjs';
 export { assemble, assemblePage, loadLibrary } from './assemble.mjs';
+export { axeTara } from './axe.mjs';

@@ -1,0 +1,48 @@
+// axe-core's WCAG A and AA rules on every screen of the kiosk, the administration's tabs included.
+
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { axeTara, startBrowser } from '../harness/index.mjs';
+import { kioskAc, okut, urun } from './kiosk.mjs';
+
+const URUNLER = [
+  urun('8690000000011', 'Ayçiçek yağı 1 lt', 79.9, { eski: 99.9, birim: 'lt', miktar: 1, mensei: 'Türkiye', raf: 'A3', kategori: 'Yağ' }),
+  urun('8690000000028', 'Tam buğday unu', 42.5, { birim: 'g', miktar: 1000, raf: 'B1', kategori: 'Un' }),
+];
+const AYAR = { ad: 'Köşe Market', bos: 10, sl: 5, kayan: 'Kartlı alışverişlerde 3 taksit' };
+const IST = { o: { 8690000000011: 4 }, y: { 8691234567890: 2 } };
+
+// The screens in the order a visit meets them, each reached from the one before, and what shows it.
+const ekranlar = [
+  ['idle', async () => {}, '#bekleme'],
+  ['found', async (page) => okut(page, '8690000000028'), '#sonuc #urunAd:text("Tam buğday unu")'],
+  ['discounted', async (page) => okut(page, '8690000000011'), '#sonuc #rozet'],
+  ['not found', async (page) => okut(page, '8699999999994'), '#yok'],
+  ['campaign slide', async (page) => page.clock.runFor(13000), '#slaytBaslik:text("Hafta sonu fırsatları")'],
+  ['product slide', async (page) => page.clock.runFor(5000), '#slaytBaslik:text("Ayçiçek yağı 1 lt")'],
+  ['PIN pad', async (page) => page.keyboard.press('F10'), '#pinKatman'],
+  ...['urunler', 'kampanyalar', 'istatistik', 'ayarlar'].map((sekme, i) => [`administration: ${sekme}`, async (page) => {
+    if (i === 0) for (const rakam of '5860') await page.keyboard.press(rakam);
+    await page.click(`[data-sekme="${sekme}"]`);
+  }, `[data-panel="${sekme}"]`]),
+];
+
+describe('kiosk accessibility', () => {
+  let browser;
+  before(async () => {
+    browser = await startBrowser();
+  });
+  after(() => browser.close());
+
+  it('no result of axe on any screen', async () => {
+    const bulunan = [];
+    const { page, context } = await kioskAc(browser, { urunler: URUNLER, ayar: AYAR, ist: IST });
+    for (const [ad, hazirla, gosteren] of ekranlar) {
+      await hazirla(page);
+      assert.ok(await page.locator(gosteren).isVisible(), ad);
+      for (const v of await axeTara(page, { saatDurmus: true })) bulunan.push({ ekran: ad, ...v });
+    }
+    await context.close();
+    assert.deepEqual(bulunan, []);
+  });
+});

@@ -1,0 +1,55 @@
+// axe-core's WCAG A and AA rules on every screen of the label page.
+
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { axeTara, startBrowser } from '../harness/index.mjs';
+import { peltaAc, urun } from './yardimci.mjs';
+
+const URUNLER = [
+  urun({ barkod: '8690504012345', ad: 'Ayçiçek yağı 1 lt', fiyat: 89.9, birim: 'lt', miktar: 1, kategori: 'Yağ', raf: 'A1', basildi: 0 }),
+  urun({ barkod: '4006381333931', ad: 'Beyaz peynir', fiyat: 145, eski: 175, birim: 'g', miktar: 600, kategori: 'Süt ürünleri' }),
+  urun({ barkod: '12345', ad: 'Barkodu hatalı', fiyat: 10 }),
+];
+
+// Every screen and dialog, each on a page opened afresh: [name, how to reach it, how to open the page].
+const ekranlar = [
+  ['products', async () => {}],
+  ['products with a row ticked', async (page) => page.check('#liste tr:nth-child(1) .sec')],
+  ['new product dialog', async (page) => page.click('#btnYeni')],
+  ['edit product dialog', async (page) => page.click('#liste tr:nth-child(2) .duzenle')],
+  ['import dialog', async (page) => {
+    await page.click('#btnIceAktar');
+    await page.fill('#iMetin', 'Barkod;Ürün adı;Fiyat\n8690000000001;Çay;10');
+  }],
+  ['bulk price dialog', async (page) => {
+    await page.check('#liste tr:nth-child(1) .sec');
+    await page.click('#btnToplu');
+  }],
+  ['print screen', async (page) => page.click('.gir[data-ekran="yazdir"]')],
+  ['settings screen', async (page) => page.click('.gir[data-ekran="ayarlar"]')],
+  ['toasts', async (page) => page.evaluate(() => {
+    KV.bildir('Kaydedildi.', 'ok');
+    KV.bildir('Ürün adı ve fiyat zorunlu.', 'h');
+    KV.bildir('Bilgi.', '');
+  })],
+  ['message about a list that could not be read', async () => {}, { store: { urunler: '[{"ad":"Ça' } }],
+];
+
+describe('label page accessibility', () => {
+  let browser;
+  before(async () => {
+    browser = await startBrowser();
+  });
+  after(() => browser.close());
+
+  it('no result of axe on any screen', async () => {
+    const bulunan = [];
+    for (const [ad, hazirla, acilis = { urunler: URUNLER }] of ekranlar) {
+      const { page, context } = await peltaAc(browser, acilis);
+      await hazirla(page);
+      for (const v of await axeTara(page)) bulunan.push({ ekran: ad, ...v });
+      await context.close();
+    }
+    assert.deepEqual(bulunan, []);
+  });
+});
