@@ -11,19 +11,76 @@ function git(ekran) {
   if (ekran === 'yazdir' && typeof yazdirmaEkraniGoster === 'function') yazdirmaEkraniGoster();
 }
 
+// the control that had the focus when the open dialog was opened, and the classes of a row's controls
+let dialogAcan = null;
+const SATIR_DENETIMLERI = ['sec', 'adet', 'duzenle'];
+
 // The field a dialog starts in takes the focus as the dialog opens, not a moment later: a barcode
 // scanner types right after Ctrl+N, and a user may already be typing in another field; a delayed
 // focus would send those keys to whatever had the focus before, or move the user away mid-word.
+// While a dialog is open the page behind it is inert: no focus, no pointer, not read out.
 function dialogAc(id, ilkAlan) {
+  const odak = document.activeElement;
+  const acan = odak && odak.closest('.perde') ? dialogAcan : odakYeri(odak);
   dialoglariKapat();
+  dialogAcan = acan;
   $(id).hidden = false;
-  if (ilkAlan) ilkAlan.focus();
+  for (const arka of arkaPlan()) arka.inert = true;
+  (ilkAlan || odaklanabilirler($(id))[0]).focus();
 }
-// A closed dialog keeps no focus, so that the page's keys (/, Delete) work again at once.
+
+// When a dialog closes, the focus goes back to the control that opened it (one of a table row is found
+// again by its product, as a redraw makes new rows); when there is none, nothing keeps it, so that the
+// page's keys (/, Delete) work again at once.
 function dialoglariKapat() {
   const odak = document.activeElement;
+  const acan = dialogAcan;
+  dialogAcan = null;
   for (const perde of document.querySelectorAll('.perde')) perde.hidden = true;
-  if (odak && odak.closest('.perde')) odak.blur();
+  for (const arka of arkaPlan()) arka.inert = false;
+  if (odak && odak.closest('.perde') && !odagiGeriVer(acan)) odak.blur();
+}
+
+function arkaPlan() {
+  return [document.querySelector('.yan'), $('ana')];
+}
+
+function odakYeri(el) {
+  if (!el || el === document.body) return null;
+  const satir = el.closest('#liste tr[data-id]');
+  if (!satir) return { el };
+  return { urun: satir.urun, sinif: SATIR_DENETIMLERI.find((sinif) => el.classList.contains(sinif)) };
+}
+
+function odagiGeriVer(yer) {
+  if (!yer) return false;
+  let el = yer.el;
+  if (yer.urun) {
+    const satir = [...$('liste').children].find((tr) => tr.urun === yer.urun);
+    el = satir && yer.sinif ? satir.querySelector('.' + yer.sinif) : null;
+  }
+  if (!el || !el.isConnected) return false;
+  el.focus();
+  return document.activeElement === el;
+}
+
+function odaklanabilirler(kap) {
+  return [...kap.querySelectorAll('button, input, select, textarea, [tabindex]')]
+    .filter((el) => !el.disabled && el.tabIndex >= 0 && el.getClientRects().length > 0);
+}
+
+// Tab and Shift+Tab go round the open dialog's controls.
+function dialogdaTab(olay) {
+  const perde = [...document.querySelectorAll('.perde')].find((p) => !p.hidden);
+  if (!perde) return;
+  const liste = odaklanabilirler(perde);
+  const icinde = perde.contains(document.activeElement);
+  const hedef = olay.shiftKey
+    ? (!icinde || document.activeElement === liste[0]) && liste.at(-1)
+    : (!icinde || document.activeElement === liste.at(-1)) && liste[0];
+  if (!hedef) return;
+  olay.preventDefault();
+  hedef.focus();
 }
 
 /* ---- counters ---- */
@@ -569,7 +626,7 @@ function topluOnizle() {
 function topluDialoguAc() {
   if (secili.size === 0) return;
   topluOnizle();
-  dialogAc('dlgToplu');
+  dialogAc('dlgToplu', $('tTur'));
 }
 
 function topluUygula() {
@@ -636,6 +693,7 @@ function tusBasildi(olay) {
   const ctrl = olay.ctrlKey || olay.metaKey;
   const tus = olay.key.length === 1 ? olay.key.toLowerCase() : olay.key;
   let eylem = null;
+  if (tus === 'Tab') { dialogdaTab(olay); return; }
   if (tus === 'Escape') { dialoglariKapat(); return; }
   if (ctrl && tus === 'n') eylem = () => urunDialoguAc(null);
   else if (ctrl && tus === 'p') {
