@@ -43,7 +43,8 @@ describe('desktop-shortcut selection and installing from the launcher', () => {
     assert.equal(await page.textContent('#sec'), 'Seçimi bitir');
     await page.waitForFunction(() => getComputedStyle(document.querySelector('.kart .sec')).opacity === '1');
     await page.click('.kart[data-anahtar="yelsu"] .ad');
-    await page.click('.kart[data-anahtar="dorun"] .sec');
+    // the box is inert in selection mode: the click where it is reaches the card
+    await page.click('.kart[data-anahtar="dorun"] .sec', { force: true });
     await page.focus('.kart[data-anahtar="lms"]');
     await page.keyboard.press('Enter');
     await hostYanitladi(page);

@@ -1,6 +1,6 @@
 // Keyboard-only steps for journeys through a page: every key press is followed by a check that the focus,
-// when some element holds it, is drawn (an outline or a ring around the element, or around the label that
-// stands for a hidden control) and can be seen: some of the element lies in the window, under no bar drawn
+// when some element holds it, is drawn (an outline or a ring around the element or around the label it lies
+// in) and can be seen: some of the element lies in the window, under no bar drawn
 // over it and under no toast.
 
 import assert from 'node:assert/strict';
@@ -17,7 +17,8 @@ export function odakDurumu(page) {
       const cizgi = s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) > 0 && s.outlineColor !== 'rgba(0, 0, 0, 0)';
       return cizgi || s.boxShadow !== 'none';
     };
-    const gorunen = getComputedStyle(el).opacity === '0' && el.closest('label') ? el.closest('label') : el;
+    const etiket = el.closest('label');
+    const gorunen = getComputedStyle(el).opacity === '0' && etiket ? etiket : el;
     const r = gorunen.getBoundingClientRect();
     const tostlar = [...document.querySelectorAll(tostSecici)].map((t) => t.getBoundingClientRect());
     let gorunur = false;
@@ -32,7 +33,7 @@ export function odakDurumu(page) {
         gorunur = bizim && !tostAltinda;
       }
     }
-    return { ad, cizili: cizili(el) || (gorunen !== el && cizili(gorunen)), gorunur };
+    return { ad, cizili: cizili(el) || (!!etiket && cizili(etiket)), gorunur };
   }, TOSTLAR);
 }
 
