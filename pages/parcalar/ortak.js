@@ -679,7 +679,33 @@ var KV = (function () {
 
   // ---- Toasts and ids ----
 
+  // Every toast is also read out by a live region: an error by one that interrupts, the others by one that
+  // waits its turn. The regions are made as the library loads, so that assistive technology already
+  // watches them when the first message comes; each message replaces the one before.
+  var DUYURU_ALANLARI = { h: ['duyuruAcil', 'alert'], '': ['duyuru', 'status'] };
+
+  function duyuruAlani(tur) {
+    var tanim = DUYURU_ALANLARI[tur === 'h' ? 'h' : ''];
+    var alan = document.getElementById(tanim[0]);
+    if (!alan) {
+      alan = document.createElement('div');
+      alan.id = tanim[0];
+      alan.setAttribute('role', tanim[1]);
+      alan.style.cssText = 'position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);white-space:nowrap';
+      document.body.appendChild(alan);
+    }
+    return alan;
+  }
+
+  if (typeof document !== 'undefined' && document.body) {
+    duyuruAlani('h');
+    duyuruAlani('');
+  }
+
   function bildir(mesaj, tur) {
+    var satir = document.createElement('div');
+    satir.textContent = mesaj;
+    duyuruAlani(tur).replaceChildren(satir);
     var kutu = document.getElementById('bildirim');
     if (!kutu) {
       kutu = document.createElement('div');

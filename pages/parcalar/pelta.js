@@ -383,15 +383,37 @@ function urunDialoguAc(u) {
   $('uMensei').value = u ? u.mensei || '' : ayar.mensei || '';
   $('uRaf').value = u ? u.raf || '' : '';
   $('uSil').hidden = !u;
+  for (const id of HATA_ALANLARI) alanHatasiniKaldir($(id));
   urunIpucu();
   dialogAc('dlgUrun', u ? $('uFiyat') : $('uBarkod'));
+}
+
+// A message about fields of the product dialog: shown under them and tied to each, which is marked invalid
+// until the dialog opens again or the field is typed in; the first takes the focus.
+const HATA_ALANLARI = ['uBarkod', 'uAd', 'uFiyat'];
+
+function alanHatasi(metin, alanlar) {
+  bildir(metin, 'h');
+  $('uHata').textContent = metin;
+  $('uHata').hidden = false;
+  for (const alan of alanlar) {
+    alan.setAttribute('aria-invalid', 'true');
+    alan.setAttribute('aria-describedby', 'uHata');
+  }
+  alanlar[0].focus();
+}
+
+function alanHatasiniKaldir(alan) {
+  alan.removeAttribute('aria-invalid');
+  alan.removeAttribute('aria-describedby');
+  if (!HATA_ALANLARI.some((id) => $(id).hasAttribute('aria-invalid'))) $('uHata').hidden = true;
 }
 
 function urunKaydet() {
   const ad = $('uAd').value.trim();
   const fiyat = KV.sayi($('uFiyat').value);
   if (!ad || fiyat <= 0) {
-    bildir('Ürün adı ve fiyat zorunlu.', 'h');
+    alanHatasi('Ürün adı ve fiyat zorunlu.', [!ad && $('uAd'), fiyat <= 0 && $('uFiyat')].filter(Boolean));
     return;
   }
   let barkod = $('uBarkod').value.replace(/\s+/g, '');
@@ -399,7 +421,7 @@ function urunKaydet() {
   if (cozum && cozum.tur !== 'code128') barkod = cozum.yazi;
   const ayni = barkod && urunler.find((x) => x !== duzenlenen && x.barkod === barkod);
   if (ayni) {
-    bildir('Bu barkod zaten kayıtlı: ' + ayni.ad, 'h');
+    alanHatasi('Bu barkod zaten kayıtlı: ' + ayni.ad, [$('uBarkod')]);
     return;
   }
   const simdi = Date.now();
@@ -456,6 +478,7 @@ function hepsiniSil() {
 function urunDialoguOlaylari() {
   $('btnYeni').addEventListener('click', () => urunDialoguAc(null));
   for (const id of ['uBarkod', 'uFiyat', 'uMiktar', 'uBirim']) $(id).addEventListener('input', urunIpucu);
+  for (const id of HATA_ALANLARI) $(id).addEventListener('input', () => alanHatasiniKaldir($(id)));
   for (const id of ['uAd', 'uFiyat']) {
     $(id).addEventListener('keydown', (olay) => {
       if (olay.key === 'Enter') {

@@ -1,5 +1,6 @@
 // The label page with the keyboard alone: every task of the page reached and done with keys, the focus
-// drawn and in sight after every key, dialogs keeping it inside and giving it back to what opened them.
+// drawn and in sight after every key, dialogs keeping it inside and giving it back to what opened them,
+// a form's error tied to its fields and every outcome read out by a live region as well as the toast.
 
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
@@ -12,6 +13,14 @@ const odaktaki = (page) => page.evaluate(() => {
   const satir = el.closest('tr[data-id]');
   return satir ? el.className.split(' ').at(-1) + ' of ' + satir.querySelector('.ad-metin').textContent : el.id || el.tagName;
 });
+
+// The product dialog's fields marked invalid, each described by the message shown under them.
+const hatalilar = (page) => page.evaluate(() => ({
+  odak: document.activeElement.id,
+  hatali: [...document.querySelectorAll('#dlgUrun [aria-invalid="true"]')].map((alan) => alan.id),
+  hata: [...new Set([...document.querySelectorAll('#dlgUrun [aria-invalid="true"]')]
+    .map((alan) => document.getElementById(alan.getAttribute('aria-describedby')).textContent))].join(' | '),
+}));
 
 // Print calls recorded instead of the browser's print dialog.
 const baskiKaydedici = (page) => page.addInitScript(() => {
@@ -36,12 +45,18 @@ describe('label page by keyboard alone', () => {
       assert.equal(await odaktaki(page), 'uBarkod');
       await page.keyboard.type('4006381333931');
       await tabIle(page, '#uAd');
+      // Enter with the name and price empty: the message is tied to both fields, the first has the focus
+      await bas(page, 'Enter');
+      assert.deepEqual(await hatalilar(page), { odak: 'uAd', hatali: ['uAd', 'uFiyat'], hata: 'Ürün adı ve fiyat zorunlu.' });
+      assert.equal(await page.textContent('#duyuruAcil'), 'Ürün adı ve fiyat zorunlu.');
       await page.keyboard.type('Beyaz peynir');
+      assert.deepEqual((await hatalilar(page)).hatali, ['uFiyat']);
       await bas(page, 'Tab');
       await page.keyboard.type('145');
       await bas(page, 'Enter');
     });
     assert.deepEqual(liste.map((u) => [u.ad, u.fiyat]), [['Beyaz peynir', 145], ['Ayçiçek yağı', 90]]);
+    assert.equal(await page.textContent('#duyuru'), 'Ürün eklendi ve yazdırma için seçildi.');
     assert.equal(await page.isHidden('#dlgUrun'), true);
 
     // edit: the search with /, then Tab to the row's button; the focus comes back to it after saving
@@ -80,6 +95,7 @@ describe('label page by keyboard alone', () => {
     });
     assert.equal(liste.length, 4);
     assert.equal((await sonBildirim(page)).metin, '2 ürün eklendi, 0 ürünün fiyatı güncellendi.');
+    assert.equal(await page.textContent('#duyuru'), '2 ürün eklendi, 0 ürünün fiyatı güncellendi.');
     assert.equal(await odaktaki(page), 'btnIceAktar');
 
     // bulk price: two rows ticked with Space, the dialog's controls, Tab kept inside the dialog
@@ -116,6 +132,7 @@ describe('label page by keyboard alone', () => {
     await bas(page, 'Control+p');
     await page.waitForFunction(() => window.baskilar === 1);
     assert.equal((await sonBildirim(page)).metin, '4 etiket yazdırmaya gönderildi.');
+    assert.equal(await page.textContent('#duyuru'), '4 etiket yazdırmaya gönderildi.');
 
     // a setting: the navigation's button, then the store's name
     await tabIle(page, '.gir[data-ekran="ayarlar"]', { geri: true });
