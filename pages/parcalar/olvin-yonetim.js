@@ -4,7 +4,10 @@
 
 function sekmeSec(ad) {
   sekme = ad;
-  document.querySelectorAll('[data-sekme]').forEach((b) => b.classList.toggle('secili', b.dataset.sekme === ad));
+  document.querySelectorAll('[data-sekme]').forEach((b) => {
+    b.classList.toggle('secili', b.dataset.sekme === ad);
+    b.setAttribute('aria-pressed', String(b.dataset.sekme === ad));
+  });
   document.querySelectorAll('[data-panel]').forEach((p) => { p.hidden = p.dataset.panel !== ad; });
 }
 
@@ -29,6 +32,7 @@ function yonAc() {
   ayarAlanlariDoldur();
   slaytSatirlariCiz();
   istCiz();
+  document.querySelector('[data-sekme].secili').focus();
   if (gecerliPin() === FABRIKA_PIN) KV.bildir('Güvenlik için Ayarlar sekmesinden PIN kodunu değiştirin.', '');
 }
 
@@ -60,6 +64,7 @@ function slaytSatirlariCiz() {
       const girdi = document.createElement('input');
       girdi.className = 'alan';
       girdi.placeholder = yer;
+      girdi.setAttribute('aria-label', (i + 1) + '. slayt: ' + yer);
       girdi.dataset.alan = alan;
       girdi.value = yazi(s[alan]);
       girdi.addEventListener('input', () => { s[alan] = girdi.value; ayarKaydet(); });
@@ -68,6 +73,7 @@ function slaytSatirlariCiz() {
     const sil = document.createElement('button');
     sil.className = 'dugme';
     sil.textContent = '×';
+    sil.setAttribute('aria-label', (i + 1) + '. slaytı sil');
     sil.addEventListener('click', () => {
       ayar.slaytlar.splice(i, 1);
       ayarKaydet();

@@ -493,12 +493,14 @@ function pinAc() {
   pinAcik = true;
   $('pinKatman').hidden = false;
   slaytKapat();
+  document.querySelector('#pinKatman [data-tus]').focus();
 }
 
 function pinKapat() {
   clearTimeout(pinTemizleZamani);
   pinAcik = false;
   $('pinKatman').hidden = true;
+  $('giris').focus();
 }
 
 function pinTus(t) {

@@ -1,4 +1,5 @@
-// axe-core's WCAG A and AA rules on every screen of the kiosk, the administration's tabs included.
+// axe-core's WCAG A and AA rules on every screen of the kiosk, the administration's tabs included, and the
+// sizes a touch screen needs: controls of at least 44 × 44 px, a price readable from a step back.
 
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
@@ -44,5 +45,30 @@ describe('kiosk accessibility', () => {
     }
     await context.close();
     assert.deepEqual(bulunan, []);
+  });
+
+  it('every control is a touch target of 44 × 44 px at least, and the price is 65 px high on a 1920 × 1080 screen', async () => {
+    const { page, context } = await kioskAc(browser, { urunler: URUNLER, viewport: { width: 1920, height: 1080 } });
+    await okut(page, '8690000000028');
+    // the digits' height: the font's cap height is about 0.7 of its size
+    const rakamBoyu = await page.evaluate(() => parseFloat(getComputedStyle(document.querySelector('#fiyat .tam')).fontSize) * 0.7);
+    assert.ok(rakamBoyu >= 65, `price digits ${rakamBoyu} px high`);
+
+    // what a finger meets: a box counts with the label it lies in
+    const kucukler = () => page.evaluate(() => [...document.querySelectorAll('button, input, select, textarea, #kose')]
+      .filter((el) => el.id !== 'giris' && el.getClientRects().length)
+      .map((el) => {
+        const r = (el.closest('label') || el).getBoundingClientRect();
+        return [el.id || el.dataset.tus || el.dataset.sekme || el.getAttribute('aria-label'), Math.round(r.width), Math.round(r.height)];
+      })
+      .filter(([, w, h]) => w < 44 || h < 44));
+    await page.keyboard.press('F10');
+    assert.deepEqual(await kucukler(), [], 'PIN pad');
+    for (const rakam of '5860') await page.keyboard.press(rakam);
+    for (const sekme of ['urunler', 'kampanyalar', 'istatistik', 'ayarlar']) {
+      await page.click(`[data-sekme="${sekme}"]`);
+      assert.deepEqual(await kucukler(), [], sekme);
+    }
+    await context.close();
   });
 });
