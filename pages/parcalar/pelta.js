@@ -4,7 +4,11 @@
 
 function git(ekran) {
   gosterilenEkran = ekran;
-  for (const gir of document.querySelectorAll('.gir')) gir.classList.toggle('aktif', gir.dataset.ekran === ekran);
+  for (const gir of document.querySelectorAll('.gir')) {
+    gir.classList.toggle('aktif', gir.dataset.ekran === ekran);
+    if (gir.dataset.ekran === ekran) gir.setAttribute('aria-current', 'page');
+    else gir.removeAttribute('aria-current');
+  }
   for (const bolum of document.querySelectorAll('.ekran')) bolum.hidden = bolum.id !== 'ekran-' + ekran;
   $('ana').scrollTop = 0;
   if (ekran === 'urunler') gorunenleriCiz('kaydir');

@@ -1,8 +1,9 @@
-// axe-core's WCAG A and AA rules on every screen of the label page.
+// axe-core's WCAG A and AA rules on every screen of the label page, and the page in forced colours.
 
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { axeTara, startBrowser } from '../harness/index.mjs';
+import { bas } from '../harness/klavye.mjs';
 import { peltaAc, urun } from './yardimci.mjs';
 
 const URUNLER = [
@@ -51,5 +52,21 @@ describe('label page accessibility', () => {
       await context.close();
     }
     assert.deepEqual(bulunan, []);
+  });
+
+  it('in dark forced colours draws the focus on every control Tab reaches and the preview as the paper prints', async () => {
+    const { page, context } = await peltaAc(browser, { urunler: URUNLER });
+    await page.emulateMedia({ forcedColors: 'active', colorScheme: 'dark' });
+    const gorulen = new Set();
+    for (let i = 0; i < 30; i++) gorulen.add((await bas(page, 'Tab'))?.ad);
+    assert.ok(gorulen.has('#ara') && gorulen.has('button.dugme.kucuk.duzenle'), [...gorulen].join(' '));
+    await page.keyboard.press('Control+p');
+    await page.check('#yKaynak-hepsi');
+    const renkler = await page.evaluate(() => {
+      const sayfa = document.querySelector('#yOnizleme .sayfa');
+      return [getComputedStyle(sayfa).backgroundColor, getComputedStyle(sayfa.querySelector('.bk path')).fill];
+    });
+    assert.deepEqual(renkler, ['rgb(255, 255, 255)', 'rgb(0, 0, 0)']);
+    await context.close();
   });
 });
