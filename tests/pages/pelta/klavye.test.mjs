@@ -130,6 +130,8 @@ describe('label page by keyboard alone', () => {
     await bas(page, 'ArrowRight');
     assert.equal(await page.evaluate(() => document.querySelector('input[name="yKaynak"]:checked').value), 'hepsi');
     await bas(page, 'Control+p');
+    // labels that lack a required item print after "Yine de yazdır", which then has the focus
+    if (await odaktaki(page) === 'btnYineDeYazdir') await bas(page, 'Enter');
     await page.waitForFunction(() => window.baskilar === 1);
     assert.equal((await sonBildirim(page)).metin, '4 etiket yazdırmaya gönderildi.');
     assert.equal(await page.textContent('#duyuru'), '4 etiket yazdırmaya gönderildi.');
