@@ -1,6 +1,10 @@
 #include "local/veri_deposu.h"
 
+#include <cstdint>
+#include <cstdio>
+
 #include "domain/klasorler.h"
+#include "local/belge_kilidi.h"
 #include "local/tek_adimda_yaz.h"
 
 namespace korvel {
@@ -51,18 +55,79 @@ Result<std::string> veriOku(const System& s, std::string_view ad) {
     return belgeOku(s, *yol);
 }
 
-Result<void> veriYaz(System& s, std::string_view ad, std::string_view metin) {
+namespace {
+
+// Checks the name and the size; the path of the document.
+Result<std::string> yazimYolu(const System& s, std::string_view ad, std::string_view metin) {
     Result<std::string> yol = veriYolu(s, ad);
     if (!yol) return yol.error();
     if (metin.size() > enBuyukBelge) return fail(ErrorKind::invalid, "Belge 40 MiB'tan büyük");
-    const std::string& belge = *yol;
-    Result<std::string> onceki = belgeOku(s, belge);
-    if (!onceki && onceki.error().kind != ErrorKind::notFound) return onceki.error();
+    return yol;
+}
 
+// The current document of a path with its version; none gives {"", ""}.
+Result<SurumluBelge> surumluOku(const System& s, const std::string& yol) {
+    Result<std::string> metin = belgeOku(s, yol);
+    if (!metin && metin.error().kind == ErrorKind::notFound) return SurumluBelge{};
+    if (!metin) return metin.error();
+    std::string surum = belgeSurumu(*metin);
+    return SurumluBelge{std::move(*metin), std::move(surum)};
+}
+
+// Under the document's lock: the backup is the document as it was just read, so that it too is
+// always a whole one; then the new text takes its place.
+Result<void> yerineKoy(System& s, const std::string& yol, const SurumluBelge& onceki,
+                       std::string_view metin) {
+    if (!onceki.surum.empty()) (void)tekAdimdaYaz(s, yol + ".bak", onceki.metin);
+    return tekAdimdaYaz(s, yol, metin);
+}
+
+}  // namespace
+
+std::string belgeSurumu(std::string_view metin) {
+    // 64-bit FNV-1a over the bytes, and the length
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (unsigned char c : metin) {
+        h ^= c;
+        h *= 0x100000001b3ULL;
+    }
+    char surum[40];
+    std::snprintf(surum, sizeof surum, "%016llx-%llx", static_cast<unsigned long long>(h),
+                  static_cast<unsigned long long>(metin.size()));
+    return surum;
+}
+
+Result<SurumluBelge> veriSurumluOku(const System& s, std::string_view ad) {
+    Result<std::string> yol = veriYolu(s, ad);
+    if (!yol) return yol.error();
+    return surumluOku(s, *yol);
+}
+
+Result<void> veriYaz(System& s, std::string_view ad, std::string_view metin) {
+    Result<std::string> yol = yazimYolu(s, ad, metin);
+    if (!yol) return yol.error();
     (void)s.createFolders(veriKlasoru(s));
-    // The backup is the document as it was just read, so that it too is always a whole one.
-    if (onceki) (void)tekAdimdaYaz(s, belge + ".bak", *onceki);
-    return tekAdimdaYaz(s, belge, metin);
+    Result<BelgeKilidi> kilit = BelgeKilidi::al(s, *yol);
+    if (!kilit) return kilit.error();
+    Result<SurumluBelge> onceki = surumluOku(s, *yol);
+    if (!onceki) return onceki.error();
+    return yerineKoy(s, *yol, *onceki, metin);
+}
+
+Result<KosulluYazim> veriKosulluYaz(System& s, std::string_view ad, std::string_view metin,
+                                    std::string_view taban) {
+    Result<std::string> yol = yazimYolu(s, ad, metin);
+    if (!yol) return yol.error();
+    (void)s.createFolders(veriKlasoru(s));
+    Result<BelgeKilidi> kilit = BelgeKilidi::al(s, *yol);
+    if (!kilit) return kilit.error();
+    Result<SurumluBelge> onceki = surumluOku(s, *yol);
+    if (!onceki) return onceki.error();
+    if (onceki->surum != taban) return KosulluYazim{false, std::move(*onceki)};
+    if (Result<void> yazildi = yerineKoy(s, *yol, *onceki, metin); !yazildi) {
+        return yazildi.error();
+    }
+    return KosulluYazim{true, SurumluBelge{std::string(metin), belgeSurumu(metin)}};
 }
 
 }  // namespace korvel

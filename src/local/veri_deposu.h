@@ -26,12 +26,40 @@ Result<std::string> veriYolu(const System& s, std::string_view ad);
 // page never mistakes it for an empty one and saves over it).
 Result<std::string> veriOku(const System& s, std::string_view ad);
 
-// Stores the text as the name's document: the document as it was is kept as ".bak", then the new
-// text replaces it in one step (see tek_adimda_yaz.h), so that readers and other writers in any
-// process only ever see whole documents. On any failure the previous document stays where it was.
-// Errors: invalid for a name that is not valid or a text over the limit; io when the new document
-// could not be put in place, or when the document there cannot be read: it is then never replaced
-// (nor copied over the backup).
+// Stores the text as the name's document whatever is there now: the document as it was is kept as
+// ".bak", then the new text replaces it in one step (see tek_adimda_yaz.h), so that readers and
+// other writers in any process only ever see whole documents. On any failure the previous document
+// stays where it was. Errors: invalid for a name that is not valid or a text over the limit; io
+// when the new document could not be put in place, or when the document there cannot be read: it
+// is then never replaced (nor copied over the backup); unavailable when the document's lock could
+// not be had (see belge_kilidi.h).
 Result<void> veriYaz(System& s, std::string_view ad, std::string_view metin);
+
+// A document with its version: a fingerprint of its bytes, so that any change by any writer, one
+// that knows nothing of versions too, gives another one. The version of no document is "".
+struct SurumluBelge {
+    std::string metin;
+    std::string surum;
+};
+
+std::string belgeSurumu(std::string_view metin);
+
+// The document and its version; no document gives {"", ""}. Errors as veriOku's, notFound aside.
+Result<SurumluBelge> veriSurumluOku(const System& s, std::string_view ad);
+
+// The answer of a write made against a version.
+struct KosulluYazim {
+    // True: the text is the document now. False: the document was no longer the version the
+    // write was based on, and nothing was written.
+    bool yazildi = false;
+    // The document now: the one written, or the one that refused the write (so that its writer
+    // can merge it without reading again).
+    SurumluBelge guncel;
+};
+
+// Stores the text only when the document is still the version `taban` ("": there is none), as one
+// step for every process and machine that uses the folder. Errors as veriYaz's.
+Result<KosulluYazim> veriKosulluYaz(System& s, std::string_view ad, std::string_view metin,
+                                    std::string_view taban);
 
 }  // namespace korvel

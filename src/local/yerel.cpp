@@ -23,13 +23,16 @@ void kioskTamEkran(WindowSystem& pencereler, WebView& w, WindowHandle pencere,
     std::mutex m;
     std::condition_variable_any bekle;
     std::unique_lock kilit(m);
-    if (bekle.wait_for(kilit, dur, kKioskGecikmesi, [] { return false; }) ||
-        dur.stop_requested()) {
+    if (bekle.wait_for(kilit, dur, kKioskGecikmesi, [] { return false; }) || dur.stop_requested()) {
         return;
     }
     w.Dispatch([&pencereler, pencere] {
         if (!tamEkranda) tamEkranDegistir(pencereler, pencere);
     });
+}
+
+nlohmann::json surumluJson(const SurumluBelge& belge) {
+    return {{"metin", belge.metin}, {"surum", belge.surum}};
 }
 
 }  // namespace
@@ -49,6 +52,29 @@ void yerelIslevleriBagla(WebView& w, System& s) {
     });
     (void)w.Bind("kvVeriYaz",
                  [&s](std::string ad, std::string metin) { return veriYaz(s, ad, metin).ok(); });
+    // Versioned reading and writing, for pages that merge instead of overwriting: a write made
+    // against a version that is no longer the document is refused with the document as it is.
+    (void)w.Bind("kvVeriSurumlu", [&s](std::string ad) -> Result<nlohmann::json> {
+        Result<SurumluBelge> belge = veriSurumluOku(s, ad);
+        if (!belge && belge.error().kind != ErrorKind::io) return surumluJson(SurumluBelge{});
+        if (!belge) return belge.error();
+        return surumluJson(*belge);
+    });
+    (void)w.Bind("kvVeriSurumu", [&s](std::string ad) -> Result<std::string> {
+        Result<SurumluBelge> belge = veriSurumluOku(s, ad);
+        if (!belge && belge.error().kind != ErrorKind::io) return std::string();
+        if (!belge) return belge.error();
+        return belge->surum;
+    });
+    (void)w.Bind(
+        "kvVeriKosullu",
+        [&s](std::string ad, std::string metin, std::string taban) -> Result<nlohmann::json> {
+            Result<KosulluYazim> yazim = veriKosulluYaz(s, ad, metin, taban);
+            if (!yazim) return yazim.error();
+            nlohmann::json cevap = {{"yazildi", yazim->yazildi}, {"surum", yazim->guncel.surum}};
+            if (!yazim->yazildi) cevap["metin"] = std::move(yazim->guncel.metin);
+            return cevap;
+        });
     (void)w.Bind("kvDisaKaydet", [&s](std::string ad, std::string icerik) {
         return disaKaydet(s, ad, icerik).value_or("");
     });

@@ -14,7 +14,9 @@ namespace korvel {
 // shared library by the build).
 std::string yerelSayfa(std::string_view anahtar);
 
-// Binds kvVeri, kvVeriYaz, kvDisaKaydet, kvSurum and kvKapat, in this order.
+// Binds kvVeri, kvVeriYaz, kvVeriSurumlu (the document and its version), kvVeriSurumu (the version
+// alone), kvVeriKosullu (a write against a version), kvDisaKaydet, kvSurum and kvKapat, in this
+// order.
 void yerelIslevleriBagla(WebView& w, System& s);
 
 // Opens the local program's window (1366 x 860, maximized unless a placement is restored) and

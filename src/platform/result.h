@@ -14,6 +14,7 @@ enum class ErrorKind {
     invalid,      // the request itself was refused: a name, an argument or a content not allowed
     io,           // reading, writing or starting something failed
     unavailable,  // a service or component the work needs is missing or not ready
+    exists,       // what was to be made new is already there
 };
 
 // The text of an error is meant for the user: callers may show it as it is.

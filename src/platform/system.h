@@ -52,6 +52,10 @@ public:
     Result<void> writeFile(std::string_view path, std::string_view bytes) {
         return writeFileWithMode(path, bytes, 0644);
     }
+    // Writes a new file only when nothing of that name is there, as one step for every process
+    // and machine that uses the folder (local disks and network shares alike). Error exists when
+    // the name is taken.
+    virtual Result<void> createNewFile(std::string_view path, std::string_view bytes) = 0;
     // Creates the folder and its parents (mode 755); an existing folder is not an error.
     virtual Result<void> createFolders(std::string_view path) = 0;
     // Renames, replacing an existing target.
@@ -67,6 +71,12 @@ public:
     virtual Result<void> makeExecutable(std::string_view path) = 0;
 
     // ---- processes
+    // This machine's name and the running process's number, which tell a process apart from
+    // every other one that uses a shared folder.
+    virtual std::string machineName() const = 0;
+    virtual unsigned long processId() const = 0;
+    // Whether a process of that number runs on this machine now.
+    virtual bool processRunning(unsigned long id) const = 0;
     // Starts a program with its arguments and does not wait. No shell is involved: each argument
     // reaches the program as it stands.
     virtual Result<void> startProcess(std::string_view program,

@@ -71,6 +71,9 @@ public:
                                    unsigned mode) override {
         return gercek_->writeFileWithMode(path, bytes, mode);
     }
+    Result<void> createNewFile(std::string_view path, std::string_view bytes) override {
+        return gercek_->createNewFile(path, bytes);
+    }
     Result<void> createFolders(std::string_view path) override {
         return gercek_->createFolders(path);
     }
@@ -110,6 +113,9 @@ public:
         return {};
     }
     std::string systemFolder() const override { return gercek_->systemFolder(); }
+    std::string machineName() const override { return gercek_->machineName(); }
+    unsigned long processId() const override { return gercek_->processId(); }
+    bool processRunning(unsigned long id) const override { return gercek_->processRunning(id); }
     void trustLauncher(std::string_view) override {}
     Result<void> openAddress(std::string_view address) override {
         baslatilanlar.push_back("open|" + std::string(address));

@@ -31,6 +31,9 @@ public:
     Result<void> writeFileWithMode(std::string_view p, std::string_view b, unsigned m) override {
         return real_->writeFileWithMode(p, b, m);
     }
+    Result<void> createNewFile(std::string_view p, std::string_view b) override {
+        return real_->createNewFile(p, b);
+    }
     Result<void> createFolders(std::string_view p) override { return real_->createFolders(p); }
     Result<void> rename(std::string_view f, std::string_view t) override {
         return real_->rename(f, t);
@@ -57,6 +60,9 @@ public:
         return real_->removeFolderLater(p);
     }
     std::string systemFolder() const override { return real_->systemFolder(); }
+    std::string machineName() const override { return real_->machineName(); }
+    unsigned long processId() const override { return real_->processId(); }
+    bool processRunning(unsigned long id) const override { return real_->processRunning(id); }
     void trustLauncher(std::string_view p) override { real_->trustLauncher(p); }
     Result<void> openAddress(std::string_view a) override { return real_->openAddress(a); }
     Result<void> showFile(std::string_view p) override { return real_->showFile(p); }

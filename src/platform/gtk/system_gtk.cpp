@@ -2,6 +2,7 @@
 // the default handler, GTK message dialogs.
 #include <fcntl.h>
 #include <gtk/gtk.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -161,6 +162,33 @@ public:
         return {};
     }
 
+    Result<void> createNewFile(std::string_view path, std::string_view bytes) override {
+        const std::string p(path);
+        int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST) return fail(ErrorKind::exists, "create " + p + ": exists");
+            return osError("create", path);
+        }
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                Error e = osError("write", path);
+                ::close(fd);
+                ::unlink(p.c_str());
+                return e;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        if (::close(fd) != 0) {
+            Error e = osError("write", path);
+            ::unlink(p.c_str());
+            return e;
+        }
+        return {};
+    }
+
     Result<void> createFolders(std::string_view path) override {
         std::error_code ec;
         fs::create_directories(fs::path(std::string(path)), ec);
@@ -270,6 +298,21 @@ public:
     }
 
     std::string systemFolder() const override { return "/usr/bin"; }
+
+    std::string machineName() const override {
+        char name[256] = {};
+        if (::gethostname(name, sizeof name - 1) != 0) return {};
+        return name;
+    }
+
+    unsigned long processId() const override { return static_cast<unsigned long>(::getpid()); }
+
+    // EPERM: there is such a process, owned by another user.
+    bool processRunning(unsigned long id) const override {
+        const pid_t pid = static_cast<pid_t>(id);
+        if (pid <= 0 || static_cast<unsigned long>(pid) != id) return false;
+        return ::kill(pid, 0) == 0 || errno == EPERM;
+    }
 
     void trustLauncher(std::string_view path) override {
         // GNOME's desktop runs a launcher only when its metadata says it is trusted.

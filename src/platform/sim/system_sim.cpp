@@ -92,6 +92,14 @@ Result<void> SimSystem::writeFileWithMode(std::string_view path, std::string_vie
     return {};
 }
 
+Result<void> SimSystem::createNewFile(std::string_view path, std::string_view bytes) {
+    if (pathKind(path) != PathKind::missing) {
+        return fail(ErrorKind::exists, "createNewFile " + std::string(path) + ": exists");
+    }
+    if (fails("createNewFile")) return simFailure("createNewFile", path);
+    return writeFileWithMode(path, bytes, 0644);
+}
+
 Result<void> SimSystem::createFolders(std::string_view path) {
     if (fails("createFolders") || pathKind(path) == PathKind::file) {
         return simFailure("createFolders", path);

@@ -39,6 +39,10 @@ public:
     std::deque<unsigned long> exitStatuses;
     // What systemFolder() gives.
     std::string systemFolderPath;
+    // This machine's name, this process's number and the numbers of the processes that run.
+    std::string machine = "SIM-PC";
+    unsigned long pid = 100;
+    std::set<unsigned long> running{100};
 
     // ---- the in-memory file tree (paths normalised with the path style)
     void addFile(std::string_view path, std::string_view bytes = {});
@@ -62,6 +66,7 @@ public:
     Result<std::string> readFile(std::string_view path) const override;
     Result<void> writeFileWithMode(std::string_view path, std::string_view bytes,
                                    unsigned mode) override;
+    Result<void> createNewFile(std::string_view path, std::string_view bytes) override;
     Result<void> createFolders(std::string_view path) override;
     Result<void> rename(std::string_view from, std::string_view to) override;
     Result<void> removeFile(std::string_view path) override;
@@ -76,6 +81,9 @@ public:
     // Recorded; nothing is removed.
     Result<void> removeFolderLater(std::string_view path) override;
     std::string systemFolder() const override { return systemFolderPath; }
+    std::string machineName() const override { return machine; }
+    unsigned long processId() const override { return pid; }
+    bool processRunning(unsigned long id) const override { return running.count(id) != 0; }
     void trustLauncher(std::string_view path) override;
     Result<void> openAddress(std::string_view address) override;
     Result<void> showFile(std::string_view path) override;

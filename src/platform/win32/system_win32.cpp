@@ -157,6 +157,37 @@ public:
         return {};
     }
 
+    Result<void> createNewFile(std::string_view path, std::string_view bytes) override {
+        const std::wstring target = utf16OrEmpty(path);
+        HANDLE h = CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            const DWORD why = GetLastError();
+            if (why == ERROR_FILE_EXISTS || why == ERROR_ALREADY_EXISTS) {
+                return fail(ErrorKind::exists, "create " + std::string(path) + ": exists");
+            }
+            return winError("create", path, why);
+        }
+        bool written = true;
+        {
+            HandleCloser closer(h);
+            std::size_t done = 0;
+            while (written && done < bytes.size()) {
+                DWORD chunk =
+                    static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+                DWORD n = 0;
+                written = WriteFile(h, bytes.data() + done, chunk, &n, nullptr) != 0;
+                done += n;
+            }
+        }
+        if (!written) {
+            Error e = winError("write", path);
+            DeleteFileW(target.c_str());
+            return e;
+        }
+        return {};
+    }
+
     Result<void> createFolders(std::string_view path) override {
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(utf16OrEmpty(path)), ec);
@@ -231,6 +262,24 @@ public:
 
     Result<void> removeFolderLater(std::string_view path) override {
         return win32::removeFolderAfterExit(path);
+    }
+
+    std::string machineName() const override {
+        wchar_t name[MAX_COMPUTERNAME_LENGTH + 1];
+        DWORD n = MAX_COMPUTERNAME_LENGTH + 1;
+        if (!GetComputerNameW(name, &n)) return {};
+        return utf8(std::wstring_view(name, n));
+    }
+
+    unsigned long processId() const override { return GetCurrentProcessId(); }
+
+    bool processRunning(unsigned long id) const override {
+        HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
+        // Refused access: there is such a process, of another user.
+        if (h == nullptr) return GetLastError() == ERROR_ACCESS_DENIED;
+        HandleCloser closer(h);
+        DWORD code = 0;
+        return GetExitCodeProcess(h, &code) && code == STILL_ACTIVE;
     }
 
     std::string systemFolder() const override {

@@ -3,10 +3,16 @@
 //                               writes documents first..first+count-1 under "urunler" (count 0:
 //                               without end)
 //   korvel_depo_yazar <folder> oku <stop file>         reads "urunler" until the stop file exists
+//   korvel_depo_yazar <folder> duzenle <letter> <first> <last> <log file>
+//                               adds the lines <letter><n> for n = first..last to "urunler", a
+//                               line of text each, one versioned write per edit (read again and
+//                               retried when another writer came first); after each write is in
+//                               place, its line goes to the end of the log file
 // The folder stands for the user's data home. Exit status 0 when every step went as it must;
 // "oku" prints how many reads it made and fails on the first read that is not a whole document.
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "depo_belgeleri.h"
@@ -19,8 +25,9 @@ namespace {
 
 int yaz(GeciciKullanici& s, char yazar, long ilk, long adet) {
     for (long sira = ilk; adet == 0 || sira < ilk + adet; ++sira) {
-        if (!veriYaz(s, "urunler", depoBelgesi(yazar, sira))) {
-            std::fprintf(stderr, "yazılamadı: %c %ld\n", yazar, sira);
+        if (Result<void> yazildi = veriYaz(s, "urunler", depoBelgesi(yazar, sira)); !yazildi) {
+            std::fprintf(stderr, "yazılamadı: %c %ld: %s\n", yazar, sira,
+                         yazildi.error().message.c_str());
             return 1;
         }
     }
@@ -46,6 +53,33 @@ int oku(GeciciKullanici& s, const std::string& durFile) {
     return 0;
 }
 
+// Adds the line to the document unless it is there already (a writer started again may repeat the
+// edit it was killed in).
+int duzenle(GeciciKullanici& s, char yazar, long ilk, long son, const std::string& gunluk) {
+    std::ofstream kayit(std::filesystem::u8path(gunluk), std::ios::app);
+    Result<SurumluBelge> belge = veriSurumluOku(s, "urunler");
+    for (long sira = ilk; sira <= son; ++sira) {
+        const std::string satir = yazar + std::to_string(sira) + "\n";
+        for (;;) {
+            if (!belge) {
+                std::fprintf(stderr, "okunamadı: %s\n", belge.error().message.c_str());
+                return 1;
+            }
+            if (("\n" + belge->metin).find("\n" + satir) != std::string::npos) break;
+            Result<KosulluYazim> yazim =
+                veriKosulluYaz(s, "urunler", belge->metin + satir, belge->surum);
+            if (!yazim) {
+                std::fprintf(stderr, "yazılamadı: %s\n", yazim.error().message.c_str());
+                return 1;
+            }
+            belge = std::move(yazim->guncel);
+            if (yazim->yazildi) break;
+        }
+        kayit << satir << std::flush;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,5 +90,8 @@ int main(int argc, char** argv) {
         return yaz(s, argv[3][0], std::atol(argv[4]), std::atol(argv[5]));
     }
     if (islem == "oku" && argc == 4) return oku(s, argv[3]);
+    if (islem == "duzenle" && argc == 7) {
+        return duzenle(s, argv[3][0], std::atol(argv[4]), std::atol(argv[5]), argv[6]);
+    }
     return 2;
 }

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #include "alt_surec.h"
@@ -20,8 +22,8 @@ namespace {
 
 // The store tool lies beside the test program.
 std::string yazarProgrami(const System& s) {
-    const std::string ad = s.pathStyle() == PathStyle::windows ? "korvel_depo_yazar.exe"
-                                                                : "korvel_depo_yazar";
+    const std::string ad =
+        s.pathStyle() == PathStyle::windows ? "korvel_depo_yazar.exe" : "korvel_depo_yazar";
     return yolBirlestir(s, {parentFolder(s.pathStyle(), s.executablePath().value_or("")), ad});
 }
 
@@ -99,6 +101,60 @@ TEST(VeriDeposuSurecleri, AWriterKilledMidWriteLeavesAWholeDocument) {
         EXPECT_GE(belge->sira, enSon);
         enSon = belge->sira;
     }
+}
+
+// The lines of a text file.
+std::vector<std::string> satirlar(const std::string& metin) {
+    std::vector<std::string> sonuc;
+    std::istringstream okur(metin);
+    for (std::string satir; std::getline(okur, satir);) sonuc.push_back(satir);
+    return sonuc;
+}
+
+// Two writers make 1 000 conflicting edits each to one document, each edit a versioned write of
+// the whole document, while one of them is killed at random moments (also while it holds the
+// document's lock) and started again where its log ends: every edit that a writer saw written is
+// in the document, and each once. (Linux only, as above.)
+TEST(VeriDeposuSurecleri, ConflictingEditsOfTwoWritersAreAllKeptThroughKills) {
+    GeciciKullanici s;
+    const std::string program = yazarProgrami(s), kok = kokYolu(s);
+    const std::string gunlukA = s.yol({"a.log"}), gunlukB = s.yol({"b.log"});
+    constexpr long kAdet = 1000;
+    std::mt19937 rastgele(20261216);
+    std::uniform_int_distribution<int> bekleme(5, 120);
+
+    AltSurec a(program, {kok, "duzenle", "A", "1", std::to_string(kAdet), gunlukA});
+    ASSERT_TRUE(a.basladi());
+    int olumler = 0;
+    for (;;) {
+        const std::vector<std::string> yazilanlar = satirlar(s.readFile(gunlukB).value_or(""));
+        const long ilk = static_cast<long>(yazilanlar.size()) + 1;
+        if (ilk > kAdet) break;
+        AltSurec b(program,
+                   {kok, "duzenle", "B", std::to_string(ilk), std::to_string(kAdet), gunlukB});
+        ASSERT_TRUE(b.basladi());
+        if (olumler < 25) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(bekleme(rastgele)));
+            b.oldur();
+            if (b.bekle() == -1) ++olumler;
+        } else {
+            EXPECT_EQ(b.bekle(), 0);
+        }
+    }
+    EXPECT_EQ(a.bekle(), 0);
+
+    const std::vector<std::string> belge = satirlar(veriOku(s, "urunler").value_or(""));
+    const std::set<std::string> icinde(belge.begin(), belge.end());
+    EXPECT_EQ(icinde.size(), belge.size()) << "an edit is in the document twice";
+    std::vector<std::string> eksik;
+    for (const std::string& gunluk : {gunlukA, gunlukB}) {
+        for (const std::string& satir : satirlar(s.readFile(gunluk).value_or(""))) {
+            if (!icinde.count(satir)) eksik.push_back(satir);
+        }
+    }
+    EXPECT_EQ(eksik, std::vector<std::string>{});
+    EXPECT_EQ(belge.size(), 2u * kAdet);
+    EXPECT_GE(olumler, 20);
 }
 #endif
 

@@ -133,5 +133,65 @@ TEST(VeriDeposu, UnreadableDocumentIsAnErrorAndIsNeverWrittenOver) {
 #endif
 }
 
+// A write names the version it was based on; one based on a document that is no longer there is
+// refused with the document as it is, and writers that know no versions still change the version.
+TEST(VeriDeposu, AWriteAgainstAnOldVersionIsRefusedWithTheDocumentAsItIs) {
+    GeciciKullanici s;
+    EXPECT_EQ(belgeSurumu(""), "cbf29ce484222325-0");
+    EXPECT_NE(belgeSurumu("[1]"), belgeSurumu("[2]"));
+    Result<SurumluBelge> yok = veriSurumluOku(s, "urunler");
+    ASSERT_TRUE(yok);
+    EXPECT_EQ(yok->metin, "");
+    EXPECT_EQ(yok->surum, "");
+
+    // the first write is based on no document
+    Result<KosulluYazim> ilk = veriKosulluYaz(s, "urunler", "[1]", "");
+    ASSERT_TRUE(ilk);
+    EXPECT_TRUE(ilk->yazildi);
+    EXPECT_EQ(ilk->guncel.surum, belgeSurumu("[1]"));
+    Result<KosulluYazim> ikinciIlk = veriKosulluYaz(s, "urunler", "[9]", "");
+    ASSERT_TRUE(ikinciIlk);
+    EXPECT_FALSE(ikinciIlk->yazildi);
+    EXPECT_EQ(ikinciIlk->guncel.metin, "[1]");
+    EXPECT_EQ(ikinciIlk->guncel.surum, belgeSurumu("[1]"));
+
+    // another program rewrites it without a version
+    ASSERT_TRUE(veriYaz(s, "urunler", "[1,2]"));
+    Result<KosulluYazim> eski = veriKosulluYaz(s, "urunler", "[1,3]", ilk->guncel.surum);
+    ASSERT_TRUE(eski);
+    EXPECT_FALSE(eski->yazildi);
+    EXPECT_EQ(eski->guncel.metin, "[1,2]");
+    EXPECT_EQ(veriOku(s, "urunler").value_or("?"), "[1,2]");
+
+    // merged against what it was told, the write goes through
+    Result<KosulluYazim> yeni = veriKosulluYaz(s, "urunler", "[1,2,3]", eski->guncel.surum);
+    ASSERT_TRUE(yeni);
+    EXPECT_TRUE(yeni->yazildi);
+    EXPECT_EQ(veriOku(s, "urunler").value_or("?"), "[1,2,3]");
+    EXPECT_EQ(s.readFile(*veriYolu(s, "urunler") + ".bak").value_or("?"), "[1,2]");
+    Result<SurumluBelge> okunan = veriSurumluOku(s, "urunler");
+    ASSERT_TRUE(okunan);
+    EXPECT_EQ(okunan->surum, yeni->guncel.surum);
+    EXPECT_EQ(s.listFolder(veriKlasoru(s)).value_or({}).size(), 2u);  // no lock left
+
+    // the checks of every write hold here too
+    EXPECT_EQ(veriKosulluYaz(s, "Urunler", "[]", "").error().kind, ErrorKind::invalid);
+    EXPECT_EQ(veriKosulluYaz(s, "urunler", std::string(enBuyukBelge + 1, ' '), okunan->surum)
+                  .error()
+                  .kind,
+              ErrorKind::invalid);
+}
+
+// An unreadable document is never written over, whatever version the write names.
+TEST(VeriDeposu, AVersionedWriteNeverReplacesAnUnreadableDocument) {
+    SimSystem s(PathStyle::posix);
+    s.folders[UserFolder::dataHome] = "/ev/.local/share";
+    ASSERT_TRUE(veriYaz(s, "urunler", "[1]"));
+    s.failing.insert("readFile");
+    EXPECT_EQ(veriKosulluYaz(s, "urunler", "[2]", belgeSurumu("[1]")).error().kind, ErrorKind::io);
+    s.failing.clear();
+    EXPECT_EQ(veriOku(s, "urunler").value_or("?"), "[1]");
+}
+
 }  // namespace
 }  // namespace korvel

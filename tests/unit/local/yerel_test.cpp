@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "kalici_tarayici.h"
+#include "local/veri_deposu.h"
 #include "platform/sim/system_sim.h"
 #include "platform/sim/window_system_sim.h"
 #include "platform/varlik.h"
@@ -93,6 +94,33 @@ TEST_F(Yerel, StoreFunctionsAndClosing) {
                                                                      "folder)"}),
                                         cevap(9)}));
     EXPECT_EQ(s.fileBytes("/ev/Belgeler/KORVEL/liste.CSV"), "\xEF\xBB\xBF" "a;b");
+}
+
+// The versioned functions: a read gives the document with its version, a write names the version
+// it was based on and is refused, with the document as it is, when that is no longer the one there.
+TEST_F(Yerel, VersionedStoreFunctions) {
+    const std::string v1 = belgeSurumu("[1]"), v2 = belgeSurumu("[1,2]");
+    pencere(ortam, "pelta", "", "PELTA", 1366, 860, true, [&](WebView& w, WindowHandle) {
+        yerelIslevleriBagla(w, s);
+        w.SetHtml(yerelSayfa("pelta"));
+        FakeBrowser& b = *tarayici.last;
+        cagir(b, 1, "kvVeriSurumlu", "[\"urunler\"]");
+        cagir(b, 2, "kvVeriKosullu", "[\"urunler\", \"[1]\", \"\"]");
+        cagir(b, 3, "kvVeriYaz", "[\"urunler\", \"[1,2]\"]");
+        cagir(b, 4, "kvVeriSurumu", "[\"urunler\"]");
+        cagir(b, 5, "kvVeriKosullu", "[\"urunler\", \"[1,3]\", \"" + v1 + "\"]");
+        cagir(b, 6, "kvVeriKosullu", "[\"urunler\", \"[1,2,3]\", \"" + v2 + "\"]");
+        cagir(b, 7, "kvVeriSurumlu", "[\"Urunler\"]");
+        cagir(b, 8, "kvKapat", "[]");
+    });
+    const nlohmann::json yok = {{"metin", ""}, {"surum", ""}};
+    EXPECT_EQ(tarayici.last->evals,
+              (std::vector<std::string>{
+                  cevap(1, yok), cevap(2, {{"yazildi", true}, {"surum", v1}}), cevap(3, true),
+                  cevap(4, v2), cevap(5, {{"yazildi", false}, {"surum", v2}, {"metin", "[1,2]"}}),
+                  cevap(6, {{"yazildi", true}, {"surum", belgeSurumu("[1,2,3]")}}), cevap(7, yok),
+                  cevap(8)}));
+    EXPECT_EQ(s.fileBytes("/ev/.local/share/KORVEL/Veri/urunler.json"), "[1,2,3]");
 }
 
 TEST_F(Yerel, LabelProgramStaysAsItOpened) {
