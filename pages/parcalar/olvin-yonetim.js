@@ -47,7 +47,8 @@ function yonKapat() {
 
 function programiKapat() {
   if (!confirm('OLVIN kapatılsın mı?')) return;
-  if (typeof window.kvKapat === 'function') window.kvKapat();
+  // pending writes (statistics, settings) are made before the window goes
+  if (typeof window.kvKapat === 'function') KV.kapat();
   else window.close();
 }
 

@@ -174,6 +174,22 @@ function belgeYaz(ad, deger, hemen) {
   return KV.yaz(ad, deger, hemen);
 }
 
+// Documents shared with the label program and other kiosks: what another program saves is merged
+// into what this kiosk shows, and its own writes merge with what was saved in between.
+KV.paylas(LISTE_ADI, 'liste', () => urunler, (yeni) => {
+  urunler = Array.isArray(yeni) ? yeni : [];
+  indeksle();
+  listeBasligi();
+});
+KV.paylas(AYAR_ADI, 'kayit', () => ayar, (yeni) => {
+  ayar = Object.assign(varsayilanAyar(), yeni);
+  ayarUygula();
+});
+KV.paylas(ISTATISTIK_ADI, 'sayac', () => ist, (yeni) => {
+  ist = istatistikAl(yeni);
+  if (yonetimAcik && sekme === 'istatistik') istCiz();
+});
+
 // ---- product list and index ------------------------------------------------
 // KV.barkodCoz gives a different text only for a 7- or 12-digit EAN body (it appends the check
 // digit) or for a code with blanks around it (it trims); every other code is its own text.

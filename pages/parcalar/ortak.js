@@ -9,14 +9,32 @@ var KV = (function () {
   // ---- Storage: the host's data store, or local storage outside the host ----
 
   var yerelMi = typeof window.kvVeri === 'function';
+  // A host that reads documents with their versions and refuses a write based on a version that
+  // is no longer the document: documents shared with other programs are then merged, never
+  // overwritten.
+  var surumlu = yerelMi && typeof window.kvVeriSurumlu === 'function' &&
+    typeof window.kvVeriKosullu === 'function';
   var ONEK = 'kv.';
   var YAZMA_GECIKMESI = 350;
+  var KONTROL_ARALIGI = 1000;
+  var EN_COK_DENEME = 5;
+  // name → { zamanlayici, deger } of a delayed write not yet made
   var bekleyenYazimlar = new Map();
 
   // Names whose last read failed: a document that exists but could not be read, or is not JSON.
   // Writes of such a name are refused until a read of it succeeds, so that nothing replaces a
   // document that nobody has seen (another program's list, a half-written file, a typo by hand).
   var okunamayanlar = new Set();
+
+  // Shared documents, by name: how the page's working copy is had (al) and replaced by a merged
+  // one (koy), and how it merges (tur: 'liste', 'kayit' or 'sayac').
+  var paylasilanlar = new Map();
+  // name → the version on disk that the page's working copy started from: { surum, metin, deger }
+  // (the value is parsed from the text when first needed, and never handed out).
+  var tabanlar = new Map();
+  // name → the promise of the last write or check of it: they run one after another.
+  var siralar = new Map();
+  var kontrolde = new Set();
 
   function hataMetni(hata) {
     return hata && hata.message ? String(hata.message) : String(hata);
@@ -41,7 +59,29 @@ var KV = (function () {
     }
   }
 
+  function tabanKoy(ad, surum, metin) {
+    tabanlar.set(ad, { surum: surum, metin: metin, deger: undefined });
+  }
+
+  function tabanDegeri(ad) {
+    var taban = tabanlar.get(ad);
+    if (taban.deger === undefined) {
+      taban.deger = taban.metin ? JSON.parse(taban.metin) : null;
+      taban.metin = null;
+    }
+    return taban.deger;
+  }
+
   function hamOku(ad) {
+    if (surumlu) {
+      return window.kvVeriSurumlu(ad).then(function (belge) {
+        var deger = jsonOku(ad, ad + '.json', belge.metin);
+        tabanKoy(ad, belge.surum, belge.metin);
+        return deger;
+      }, function (hata) {
+        throw okumaHatasi(ad, hataMetni(hata));
+      });
+    }
     if (yerelMi) {
       return window.kvVeri(ad).then(function (metin) {
         return jsonOku(ad, ad + '.json', metin);
@@ -68,8 +108,88 @@ var KV = (function () {
     });
   }
 
+  function sirayaKoy(ad, is) {
+    var onceki = siralar.get(ad) || Promise.resolve();
+    var bu = onceki.then(is, is);
+    siralar.set(ad, bu.catch(function () {}));
+    return bu;
+  }
+
+  // Gives every product of the list that differs from the version it started from, and carries no
+  // new time of its own, the current time as the time of its last change.
+  function damgala(taban, liste) {
+    if (!Array.isArray(liste)) return;
+    var tabanda = kimlikDizini(Array.isArray(taban) ? taban : []);
+    var simdi = Date.now();
+    for (var i = 0; i < liste.length; i++) {
+      var u = liste[i], k = urunKimligi(u);
+      if (k === null) continue;
+      var b = tabanda.get(k);
+      if (b === undefined ? u.guncellendi : (ayni(b, u) || b.guncellendi !== u.guncellendi)) continue;
+      u.guncellendi = simdi;
+    }
+  }
+
+  function birlestir(tur, taban, bizim, onlarin) {
+    if (tur === 'liste') {
+      var sonuc = listeBirlestir(taban, bizim, onlarin);
+      return { deger: sonuc.liste, cakisanlar: sonuc.cakisanlar };
+    }
+    return { deger: kayitBirlestir(taban, bizim, onlarin, tur === 'sayac'), cakisanlar: [] };
+  }
+
+  function cakismalariBildir(cakisanlar) {
+    cakisanlar.slice(0, 3).forEach(function (c) {
+      bildir('"' + (c.ad || c.id) + '" başka bir programda da değiştirildi; ' +
+        (c.baskaYerde ? 'oradaki' : 'buradaki') + ' daha yeni değişiklik kaldı.', 'h');
+    });
+    if (cakisanlar.length > 3) {
+      bildir((cakisanlar.length - 3) + ' ürün daha başka bir programda da değiştirildi.', 'h');
+    }
+  }
+
+  // Merges the document as it is on disk into the page's working copy, which then starts from it.
+  // The merged value, or undefined (and the name is refused writes) when the text is not JSON.
+  function disaridanAl(ad, belge, metin, surum) {
+    var onlarin;
+    try {
+      onlarin = jsonOku(ad, ad + '.json', metin);
+    } catch (hata) {
+      okunamayanlar.add(ad);
+      bildir(hataMetni(hata), 'h');
+      return undefined;
+    }
+    var sonuc = birlestir(belge.tur, tabanDegeri(ad), belge.al(), onlarin);
+    tabanKoy(ad, surum, metin);
+    belge.koy(sonuc.deger);
+    cakismalariBildir(sonuc.cakisanlar);
+    return { deger: sonuc.deger, onlarin: onlarin };
+  }
+
+  // Writes the working copy against the version it started from; when another program saved in
+  // between, merges and writes again.
+  function surumluYaz(ad, belge, deneme) {
+    var deger = belge.al();
+    if (belge.tur === 'liste') damgala(tabanDegeri(ad), deger);
+    var metin = JSON.stringify(deger);
+    return window.kvVeriKosullu(ad, metin, tabanlar.get(ad).surum).then(function (cevap) {
+      if (cevap.yazildi) {
+        tabanKoy(ad, cevap.surum, metin);
+        return true;
+      }
+      if (disaridanAl(ad, belge, cevap.metin, cevap.surum) === undefined) return false;
+      return deneme + 1 < EN_COK_DENEME ? surumluYaz(ad, belge, deneme + 1) : false;
+    });
+  }
+
   function yazimYap(ad, deger) {
     if (okunamayanlar.has(ad)) return Promise.resolve(false);
+    var belge = paylasilanlar.get(ad);
+    if (surumlu && belge && tabanlar.has(ad)) {
+      return sirayaKoy(ad, function () {
+        return okunamayanlar.has(ad) ? false : surumluYaz(ad, belge, 0);
+      });
+    }
     try {
       var metin = JSON.stringify(deger);
       if (yerelMi) return window.kvVeriYaz(ad, metin);
@@ -92,20 +212,92 @@ var KV = (function () {
     bildir('Değişiklikler kaydedilemedi; bir sonraki değişiklikte yeniden denenecek.', 'h');
   }
 
-  function yaz(ad, deger, hemen) {
-    clearTimeout(bekleyenYazimlar.get(ad));
+  function gecikenYazimYap(ad, deger) {
+    return yazimYap(ad, deger).then(function (yazildi) {
+      if (yazildi === false) gecikenYazimKaldi(ad);
+      return yazildi;
+    }, function () {
+      gecikenYazimKaldi(ad);
+      return false;
+    });
+  }
+
+  function bekleyeniBirak(ad) {
+    var bekleyen = bekleyenYazimlar.get(ad);
+    if (bekleyen) clearTimeout(bekleyen.zamanlayici);
     bekleyenYazimlar.delete(ad);
+    return bekleyen;
+  }
+
+  function yaz(ad, deger, hemen) {
+    bekleyeniBirak(ad);
     if (okunamayanlar.has(ad)) return Promise.resolve(false);
     if (hemen) return yazimYap(ad, deger);
-    bekleyenYazimlar.set(ad, setTimeout(function () {
-      bekleyenYazimlar.delete(ad);
-      yazimYap(ad, deger).then(function (yazildi) {
-        if (yazildi === false) gecikenYazimKaldi(ad);
-      }, function () {
-        gecikenYazimKaldi(ad);
-      });
-    }, YAZMA_GECIKMESI));
+    bekleyenYazimlar.set(ad, {
+      deger: deger,
+      zamanlayici: setTimeout(function () {
+        bekleyenYazimlar.delete(ad);
+        gecikenYazimYap(ad, deger);
+      }, YAZMA_GECIKMESI),
+    });
     return Promise.resolve(true);
+  }
+
+  // Makes every delayed write now and waits for every write under way. Resolves once all are
+  // done (whatever their outcome).
+  function bekleyenleriYaz() {
+    var isler = [];
+    Array.from(bekleyenYazimlar.keys()).forEach(function (ad) {
+      isler.push(gecikenYazimYap(ad, bekleyeniBirak(ad).deger));
+    });
+    siralar.forEach(function (sira) { isler.push(sira); });
+    return Promise.all(isler).then(function () {});
+  }
+
+  // Closes the program's window once every pending write is made.
+  function kapat() {
+    return bekleyenleriYaz().then(function () {
+      if (typeof window.kvKapat === 'function') return window.kvKapat();
+    });
+  }
+
+  // Looks whether another program saved a shared document; merges what it saved into the page's
+  // working copy. Changes of this page not yet saved stay in it and are saved against the new
+  // version.
+  function kontrolEt(ad, belge) {
+    if (kontrolde.has(ad) || !tabanlar.has(ad) || okunamayanlar.has(ad)) return;
+    kontrolde.add(ad);
+    sirayaKoy(ad, function () {
+      return window.kvVeriSurumu(ad).then(function (surum) {
+        if (surum === tabanlar.get(ad).surum) return;
+        return window.kvVeriSurumlu(ad).then(function (d) {
+          if (d.surum === tabanlar.get(ad).surum || okunamayanlar.has(ad)) return;
+          var alinan = disaridanAl(ad, belge, d.metin, d.surum);
+          if (alinan && !bekleyenYazimlar.has(ad) && !ayni(alinan.deger, alinan.onlarin)) {
+            yaz(ad, alinan.deger);
+          }
+        });
+      });
+    }).catch(function () {}).then(function () { kontrolde.delete(ad); });
+  }
+
+  var kontrolZamanlayicisi = null;
+
+  // Makes a document shared: `al()` gives the page's working copy of it, `koy(deger)` replaces it
+  // with a merged one (the page redraws and keeps what the user is doing); `tur` says how it
+  // merges: 'liste' (products by id), 'kayit' (a record by key) or 'sayac' (a record of counts).
+  // Writes of it then merge with what another program saved in between, and the page learns of
+  // such saves within a second.
+  function paylas(ad, tur, al, koy) {
+    paylasilanlar.set(ad, { tur: tur, al: al, koy: koy });
+    if (!surumlu || typeof window.kvVeriSurumu !== 'function' || kontrolZamanlayicisi !== null) return;
+    kontrolZamanlayicisi = setInterval(function () {
+      paylasilanlar.forEach(function (belge, ad) { kontrolEt(ad, belge); });
+    }, KONTROL_ARALIGI);
+  }
+
+  if (typeof window.addEventListener === 'function') {
+    window.addEventListener('pagehide', function () { bekleyenleriYaz(); });
   }
 
   function disaKaydet(dosyaAdi, metin) {
@@ -119,6 +311,161 @@ var KV = (function () {
     bag.remove();
     setTimeout(function () { URL.revokeObjectURL(adres); }, 1000);
     return Promise.resolve(dosyaAdi);
+  }
+
+  // ---- Merging: what this page changed and what another program saved meanwhile ----
+  // Three versions of a document: the one both started from (taban), this page's (bizim) and the
+  // one on disk now (onlarin). Pure functions: nothing given to them is changed.
+
+  var YOK = {};
+
+  function degerOf(nesne, anahtar) {
+    return Object.prototype.hasOwnProperty.call(nesne, anahtar) ? nesne[anahtar] : YOK;
+  }
+
+  // Sets an own member, "__proto__" as any other name.
+  function uyeKoy(nesne, anahtar, deger) {
+    Object.defineProperty(nesne, anahtar, { value: deger, enumerable: true, writable: true, configurable: true });
+  }
+
+  function duzNesneMi(d) {
+    return d !== null && typeof d === 'object' && !Array.isArray(d);
+  }
+
+  // Equality of JSON values.
+  function ayni(a, b) {
+    if (a === b) return true;
+    if (a === null || b === null || typeof a !== 'object' || typeof b !== 'object') return false;
+    var dizi = Array.isArray(a);
+    if (dizi !== Array.isArray(b)) return false;
+    if (dizi) {
+      if (a.length !== b.length) return false;
+      for (var i = 0; i < a.length; i++) if (!ayni(a[i], b[i])) return false;
+      return true;
+    }
+    // JSON objects have only their own members, all enumerable
+    var fark = 0;
+    for (var k in a) {
+      if (!Object.prototype.hasOwnProperty.call(b, k) || !ayni(a[k], b[k])) return false;
+      fark++;
+    }
+    for (var kb in b) fark--;
+    return fark === 0;
+  }
+
+  // Merges records key by key: a key changed on one side takes that change (a removed key stays
+  // removed), records inside records merge the same way. A key changed on both sides to different
+  // values takes the value of `secim`: 'onlarin' theirs, 'bizim' ours, 'sayac' both changes of a
+  // count added up; `cakisma.var` becomes true when that happened. A record's change time
+  // (`guncellendi`) changed on both sides takes the later one.
+  function kayitlariBirlestir(taban, bizim, onlarin, secim, cakisma) {
+    if (!duzNesneMi(taban)) taban = {};
+    var sonuc = {};
+    var anahtarlar = Object.keys(bizim);
+    Object.keys(onlarin).forEach(function (k) {
+      if (!Object.prototype.hasOwnProperty.call(bizim, k)) anahtarlar.push(k);
+    });
+    anahtarlar.forEach(function (k) {
+      var b = degerOf(taban, k), o = degerOf(bizim, k), t = degerOf(onlarin, k);
+      var d;
+      if (ayni(o, t) || ayni(b, t)) d = o;
+      else if (ayni(b, o)) d = t;
+      else if (k === 'guncellendi' && secim !== 'sayac') d = Math.max(Number(o) || 0, Number(t) || 0);
+      else if (duzNesneMi(o) && duzNesneMi(t)) d = kayitlariBirlestir(b, o, t, secim, cakisma);
+      else if (secim === 'sayac' && typeof o === 'number' && typeof t === 'number') {
+        d = o + t - (typeof b === 'number' ? b : 0);
+      } else {
+        cakisma.var = true;
+        d = secim === 'onlarin' ? t : o;
+      }
+      if (d !== YOK) uyeKoy(sonuc, k, d);
+    });
+    return sonuc;
+  }
+
+  // Settings and statistics records, by key: on both sides changed, a count adds both changes up
+  // when `sayac`, otherwise this page's change, the one being saved now, stays.
+  function kayitBirlestir(taban, bizim, onlarin, sayac) {
+    if (!duzNesneMi(onlarin)) return bizim;
+    if (!duzNesneMi(bizim)) return onlarin;
+    return kayitlariBirlestir(taban, bizim, onlarin, sayac ? 'sayac' : 'bizim', {});
+  }
+
+  function urunKimligi(u) {
+    return duzNesneMi(u) && (typeof u.id === 'string' || typeof u.id === 'number') && u.id !== '' ? String(u.id) : null;
+  }
+
+  // When a product was last changed: its `guncellendi`, or for a record saved without one the
+  // latest of its own times.
+  function urunZamani(u) {
+    return Number(u.guncellendi) || Math.max(Number(u.fiyatTarih) || 0, Number(u.eklendi) || 0, Number(u.basildi) || 0);
+  }
+
+  function kimlikDizini(liste) {
+    var dizin = new Map();
+    for (var i = 0; i < liste.length; i++) {
+      var k = urunKimligi(liste[i]);
+      if (k !== null && !dizin.has(k)) dizin.set(k, liste[i]);
+    }
+    return dizin;
+  }
+
+  // One product changed on both sides: field by field; a field changed on both sides takes the
+  // later change, by the products' own times (this page's on a tie).
+  function urunleriBirlestir(b, o, t, cakisanlar) {
+    if (ayni(o, t) || ayni(b, t)) return o;
+    if (ayni(b, o)) return t;
+    var onlarinki = urunZamani(t) > urunZamani(o);
+    var cakisma = { var: false };
+    var sonuc = kayitlariBirlestir(b, o, t, onlarinki ? 'onlarin' : 'bizim', cakisma);
+    if (cakisma.var) cakisanlar.push({ id: String(o.id), ad: sonuc.ad, baskaYerde: onlarinki });
+    return sonuc;
+  }
+
+  // The product list, by `id`. A product changed on one side only takes that change; changed on
+  // both, see urunleriBirlestir; deleted on one side and changed on the other, it stays, changed;
+  // deleted on one side and not changed on the other, it goes. Products added on either side are
+  // all kept, in this page's order, with the other side's additions where it put them: those in
+  // front of every product the base knew at the front, the others at the end. Records without an
+  // id are kept as this page has them. Gives { liste, cakisanlar } (the products changed on both
+  // sides: id, name, and whether the other side's change won).
+  function listeBirlestir(taban, bizim, onlarin) {
+    if (!Array.isArray(onlarin)) return { liste: bizim, cakisanlar: [] };
+    if (!Array.isArray(bizim)) return { liste: onlarin, cakisanlar: [] };
+    var tabanda = kimlikDizini(Array.isArray(taban) ? taban : []);
+    var onlarda = kimlikDizini(onlarin);
+    var bizde = kimlikDizini(bizim);
+    var cakisanlar = [];
+    var onde = [], liste = [], sonda = [];
+
+    var bas = 0;
+    for (; bas < onlarin.length; bas++) {
+      var ok = urunKimligi(onlarin[bas]);
+      if (ok !== null && tabanda.has(ok)) break;
+      if (ok !== null && !bizde.has(ok)) onde.push(onlarin[bas]);
+    }
+    for (var i = 0; i < bizim.length; i++) {
+      var o = bizim[i], k = urunKimligi(o);
+      if (k === null || bizde.get(k) !== o) {
+        liste.push(o);
+        continue;
+      }
+      var b = tabanda.get(k), t = onlarda.get(k);
+      if (t === undefined) {
+        // deleted there: stays only when changed here
+        if (b === undefined || !ayni(b, o)) liste.push(o);
+      } else {
+        liste.push(urunleriBirlestir(b === undefined ? {} : b, o, t, cakisanlar));
+      }
+    }
+    for (var j = bas; j < onlarin.length; j++) {
+      var u = onlarin[j], kk = urunKimligi(u);
+      if (kk === null || bizde.has(kk) || onlarda.get(kk) !== u) continue;
+      var tb = tabanda.get(kk);
+      // added there, or deleted here and changed there
+      if (tb === undefined || !ayni(tb, u)) sonda.push(u);
+    }
+    return { liste: onde.concat(liste, sonda), cakisanlar: cakisanlar };
   }
 
   // ---- Text ----
@@ -740,6 +1087,11 @@ var KV = (function () {
     yerelMi: yerelMi,
     oku: oku,
     yaz: yaz,
+    paylas: paylas,
+    bekleyenleriYaz: bekleyenleriYaz,
+    kapat: kapat,
+    listeBirlestir: listeBirlestir,
+    kayitBirlestir: kayitBirlestir,
     disaKaydet: disaKaydet,
     sayi: sayi,
     kurus: kurus,

@@ -443,6 +443,9 @@ function urunKaydet() {
   if (!duzenlenen) {
     urunler.unshift(u);
     secili.add(u.id);
+  } else if (!urunler.includes(u)) {
+    // deleted by another program while it was being edited: the edit brings it back
+    urunler.unshift(u);
   }
   listeKaydet();
   ciz();
@@ -687,10 +690,12 @@ function topluOlaylari() {
 
 /* ---- settings screen ---- */
 
+// A field being typed in keeps what the user typed.
 function ayarAlanlariniDoldur() {
-  $('ayMagaza').value = ayar.magaza || '';
-  $('ayMensei').value = ayar.mensei || '';
-  $('ayYuv').value = ayar.yuv || '';
+  const doldur = (id, deger) => { if (document.activeElement !== $(id)) $(id).value = deger; };
+  doldur('ayMagaza', ayar.magaza || '');
+  doldur('ayMensei', ayar.mensei || '');
+  doldur('ayYuv', ayar.yuv || '');
 }
 
 function ayarOlaylari() {
@@ -734,6 +739,33 @@ function tusBasildi(olay) {
   eylem();
 }
 
+/* ---- changes saved by another program ---- */
+
+// The list merged with what another program saved takes the place of this one. Products that did
+// not change keep their objects and their rows (a field being typed in keeps its focus); the search,
+// the filters, the scroll position and the selection stay; an open product dialog goes on editing
+// its product.
+function listeyiAl(yeni) {
+  urunler = Array.isArray(yeni) ? yeni.filter(nesneMi) : [];
+  for (const u of urunler) if (!u.id) u.id = KV.kimlik();
+  const kimlikler = new Set(urunler.map((u) => u.id));
+  for (const id of [...secili]) if (!kimlikler.has(id)) secili.delete(id);
+  if (duzenlenen) duzenlenen = urunler.find((u) => u.id === duzenlenen.id) || duzenlenen;
+  listeSurumu++;
+  const s = { ...suzgec(), surum: listeSurumu };
+  sonSuzulen = suzulmus(s, urunler);
+  sonSuzgec = s;
+  gorunenleriCiz('suzgec');
+  hepsiSecDurumu();
+  sayac();
+}
+
+function ayariAl(yeni) {
+  ayar = { ...AYAR_VARSAYILAN, ...(nesneMi(yeni) ? yeni : {}) };
+  ayarAlanlariniDoldur();
+  if (typeof yazdirmaAyarYukle === 'function') yazdirmaAyarYukle();
+}
+
 /* ---- start-up ---- */
 
 function baslat() {
@@ -746,6 +778,8 @@ function baslat() {
   topluOlaylari();
   document.addEventListener('keydown', tusBasildi);
   if (typeof yazdirmaHazirla === 'function') yazdirmaHazirla();
+  KV.paylas(LISTE_ADI, 'liste', () => urunler, listeyiAl);
+  KV.paylas(AYAR_ADI, 'kayit', () => ayar, ayariAl);
   Promise.all([belgeOku(LISTE_ADI), belgeOku(AYAR_ADI)]).then(([liste, kayitliAyar]) => {
     urunler = liste ? liste.filter(nesneMi) : [];
     for (const u of urunler) if (!u.id) u.id = KV.kimlik();

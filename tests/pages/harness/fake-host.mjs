@@ -3,7 +3,7 @@
 // call message by running the host's resolve or reject script in the page.
 
 import { EXTERNAL_SCRIPT, bindingScript, decodeCallMessage, rejectScript, resolveScript } from './bridge.mjs';
-import { storeFunctions } from './store-functions.mjs';
+import { storeFunctions, versionedStoreFunctions } from './store-functions.mjs';
 
 const POST_BINDING = '__kvHostPost';
 
@@ -63,10 +63,14 @@ async function answer(host, bindings, message) {
 
 // Installs the host into a page before it loads. `functions` adds or replaces host functions:
 // name → plain function (called with the decoded JSON arguments, no checks), or
-// { params: ['string' | 'bool', ...], run } for a typed binding.
+// { params: ['string' | 'bool', ...], run } for a typed binding, or null for a host without it.
 export async function installHost(page, host, functions = {}) {
   const bindings = { ...storeFunctions(host) };
-  for (const [name, fn] of Object.entries(functions)) bindings[name] = typeof fn === 'function' ? { run: fn } : fn;
+  Object.assign(bindings, versionedStoreFunctions(bindings));
+  for (const [name, fn] of Object.entries(functions)) {
+    if (fn === null) delete bindings[name];
+    else bindings[name] = typeof fn === 'function' ? { run: fn } : fn;
+  }
 
   // One call at a time, in the order the page made them, like the host's UI thread.
   let queue = Promise.resolve();

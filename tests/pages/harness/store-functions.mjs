@@ -3,6 +3,8 @@
 // export, the version and closing. Each entry names its parameter types so that the fake host can
 // check and decode arguments the way the real host's typed bindings do.
 
+import { createHash } from 'node:crypto';
+
 export const STORE_NAME = /^[a-z0-9-]{1,40}$/;
 export const LARGEST_DOCUMENT = 41943040;
 export const EXPORT_FOLDER = 'C:\\Users\\kullanici\\Documents\\KORVEL';
@@ -63,4 +65,44 @@ export function storeFunctions(host) {
       },
     },
   };
+}
+
+// The version of a document's text, as the host gives it: another text gives another version,
+// no document (or an empty one) "".
+export function versionOf(text) {
+  return text ? createHash('sha1').update(text).digest('hex') : '';
+}
+
+// The store's versioned functions, made of the plain ones in `bindings` (which a test may have
+// replaced, so that a read or write that fails there fails here too): reading with the version, the
+// version alone, and a write refused, with the document as it is, when its base is no longer the
+// document.
+export function versionedStoreFunctions(bindings) {
+  const read = async (name) => String(await bindings.kvVeri.run(name));
+  return {
+    kvVeriSurumlu: {
+      params: ['string'],
+      run: async (name) => {
+        const metin = await read(name);
+        return { metin, surum: versionOf(metin) };
+      },
+    },
+    kvVeriSurumu: { params: ['string'], run: async (name) => versionOf(await read(name)) },
+    kvVeriKosullu: {
+      params: ['string', 'string', 'string'],
+      run: async (name, text, base) => {
+        const now = await read(name);
+        if (versionOf(now) !== base) return { yazildi: false, metin: now, surum: versionOf(now) };
+        if (!(await bindings.kvVeriYaz.run(name, text))) throw new Error('Belge yazılamadı: ' + name);
+        return { yazildi: true, surum: versionOf(text) };
+      },
+    },
+  };
+}
+
+// The texts written under a name (by either write function), oldest first.
+export function writesOf(host, name) {
+  return host.calls
+    .filter((c) => (c.method === 'kvVeriYaz' || c.method === 'kvVeriKosullu') && c.params[0] === name)
+    .map((c) => c.params[1]);
 }

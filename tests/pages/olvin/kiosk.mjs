@@ -1,6 +1,7 @@
 // Opens the kiosk page with a controlled clock through the fake host, and small helpers to drive it.
 
 import { openPage } from '../harness/index.mjs';
+import { writesOf } from '../harness/store-functions.mjs';
 
 // Replaces the audio output with a recorder: every tone started lands in window.__tonlar.
 const TON_KAYDEDICI = `
@@ -105,7 +106,7 @@ export async function bekleKadar(kosul, sure = 20000) {
 
 // The texts the page handed to the host for one document, oldest first.
 export function yazimlar(host, ad) {
-  return host.calls.filter((c) => c.method === 'kvVeriYaz' && c.params[0] === ad).map((c) => c.params[1]);
+  return writesOf(host, ad);
 }
 
 // Lets the library's delayed write run and gives the document of the write after the first `onceki` ones.

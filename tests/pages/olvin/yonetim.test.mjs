@@ -160,13 +160,16 @@ describe('products tab', () => {
     await bekleKadar(() => yazimlar(host, 'urunler').length === 1);
     const liste = JSON.parse(host.store.get('urunler'));
     assert.deepEqual(liste.map((u) => u.ad), ['Yeni ad', 'B', 'C', 'PELTA ekledi', 'Yeni ürün']);
-    assert.deepEqual(liste[0], { ...A, ad: 'Yeni ad' });
+    // every product the import changed or made carries the time of that change
+    const { guncellendi, ...yeniAdli } = liste[0];
+    assert.deepEqual(yeniAdli, { ...A, ad: 'Yeni ad' });
+    assert.equal(typeof guncellendi, 'number');
     assert.equal(liste[1].fiyat, 25);
     assert.equal(liste[1].eski, 30);
     assert.equal(typeof liste[1].fiyatTarih, 'number');
     assert.deepEqual(liste[2], C);
-    const { id, eklendi, fiyatTarih, ...yeni } = liste[4];
-    assert.ok(id && eklendi === fiyatTarih && fiyatTarih === liste[1].fiyatTarih);
+    const { id, eklendi, fiyatTarih, guncellendi: yeniZamani, ...yeni } = liste[4];
+    assert.ok(id && eklendi === fiyatTarih && fiyatTarih === liste[1].fiyatTarih && yeniZamani === guncellendi);
     assert.deepEqual(yeni, { adet: 1, barkod: '8690000000999', ad: 'Yeni ürün', fiyat: 6, eski: 0, birim: 'adet', miktar: 0, mensei: '', raf: '', kategori: '' });
 
     await bekleKadar(async () => (await bildirimler(page)).length === 2);

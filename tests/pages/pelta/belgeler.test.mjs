@@ -4,7 +4,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from '../harness/index.mjs';
-import { unreadableText } from '../harness/store-functions.mjs';
+import { unreadableText, writesOf } from '../harness/store-functions.mjs';
 import { yazdirmaAc } from '../pelta-yazdir/yardimci.mjs';
 import { hostSettled, urun } from './yardimci.mjs';
 
@@ -31,7 +31,7 @@ async function ac(secenekler, belgeler = METIN) {
   acilan.yazimlar = async (ad) => {
     await acilan.page.clock.runFor(1000);
     await hostSettled(acilan.page);
-    return acilan.host.calls.filter((c) => c.method === 'kvVeriYaz' && c.params[0] === ad).map((c) => JSON.parse(c.params[1]));
+    return writesOf(acilan.host, ad).map((metin) => JSON.parse(metin));
   };
   return acilan;
 }

@@ -1,6 +1,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from '../harness/index.mjs';
+import { writesOf } from '../harness/store-functions.mjs';
 import { peltaAc, sonBildirim, urun, yazilani } from './yardimci.mjs';
 
 describe('label page: product dialog', () => {
@@ -112,7 +113,7 @@ describe('label page: product dialog', () => {
     await page.fill('#uAd', 'Türk kahvesi');
     const liste = await yazilani(host, 'urunler', () => page.click('#uKaydet'));
     assert.deepEqual(liste.map((u) => [u.ad, u.barkod]), [['Çay', '4006381333931'], ['Türk kahvesi', '96385074']]);
-    assert.equal(host.calls.filter((c) => c.method === 'kvVeriYaz').length, 1);
+    assert.equal(writesOf(host, 'urunler').length, 1);
     await context.close();
   });
 

@@ -1,6 +1,7 @@
 // Shared steps of the label page tests: opening the page on a stored list and reading back what it saved.
 
 import { openPage } from '../harness/index.mjs';
+import { writesOf } from '../harness/store-functions.mjs';
 
 let sira = 0;
 
@@ -24,7 +25,7 @@ export async function peltaAc(browser, { urunler, ayar, ...secenekler } = {}) {
 }
 
 function yazimSayisi(host, ad) {
-  return host.calls.filter((c) => c.method === 'kvVeriYaz' && c.params[0] === ad).length;
+  return writesOf(host, ad).length;
 }
 
 // Runs `eylem` and returns the document the page then writes under `ad` (delayed writes included).
