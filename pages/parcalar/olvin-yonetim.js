@@ -32,8 +32,33 @@ function yonAc() {
   ayarAlanlariDoldur();
   slaytSatirlariCiz();
   istCiz();
+  acilisGoster();
   document.querySelector('[data-sekme].secili').focus();
   if (gecerliPin() === FABRIKA_PIN) KV.bildir('Güvenlik için Ayarlar sekmesinden PIN kodunu değiştirin.', '');
+}
+
+// -- start at log-on (only where the host offers it)
+function acilisGoster() {
+  if (typeof window.kvAcilistaBasliyor !== 'function') return;
+  window.kvAcilistaBasliyor().then((acik) => {
+    $('acilisKutu').checked = acik === true;
+    $('acilisSatir').hidden = false;
+  }, () => {});
+}
+
+function acilisDegisti() {
+  const istenen = $('acilisKutu').checked;
+  window.kvAcilistaBaslat(istenen).then((oldu) => {
+    if (oldu === true) {
+      KV.bildir(istenen ? 'OLVIN oturum açılınca başlayacak.' : 'OLVIN artık oturum açılınca başlamayacak.', 'ok');
+      return;
+    }
+    $('acilisKutu').checked = !istenen;
+    KV.bildir('Açılış ayarı değiştirilemedi.', 'h');
+  }, () => {
+    $('acilisKutu').checked = !istenen;
+    KV.bildir('Açılış ayarı değiştirilemedi.', 'h');
+  });
 }
 
 function yonKapat() {
@@ -46,10 +71,7 @@ function yonKapat() {
 }
 
 function programiKapat() {
-  if (!confirm('OLVIN kapatılsın mı?')) return;
-  // pending writes (statistics, settings) are made before the window goes
-  if (typeof window.kvKapat === 'function') KV.kapat();
-  else window.close();
+  if (confirm('OLVIN kapatılsın mı?')) programKapansin();
 }
 
 // -- campaigns tab
@@ -278,6 +300,8 @@ function yonetimBagla() {
   });
   $('otoKutu').addEventListener('change', () => { ayar.oto = $('otoKutu').checked; ayarKaydet(); });
   $('kayanMetin').addEventListener('input', () => { ayar.kayan = $('kayanMetin').value; ayarKaydet(); });
+
+  $('acilisKutu').addEventListener('change', acilisDegisti);
 
   $('istSifirla').addEventListener('click', istSifirla);
   $('yokAktar').addEventListener('click', bulunamayanAktar);

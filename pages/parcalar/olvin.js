@@ -432,7 +432,13 @@ function tusBas(e) {
   }
   if (e.key === 'F11') {
     e.preventDefault();
-    if (typeof window.kvTamEkran === 'function') window.kvTamEkran();
+    tamEkranaGec();
+    return;
+  }
+  // Keys that would reload, print, open or close something, or leave the page, do nothing on
+  // the customer's screen (AltGr, which some keyboards report as Ctrl+Alt, still types).
+  if (/^F\d+$/.test(e.key) || ((e.ctrlKey || e.metaKey) && !e.altKey) || (e.altKey && !e.ctrlKey)) {
+    e.preventDefault();
     return;
   }
   if (e.key === 'Enter') {
@@ -502,7 +508,35 @@ function pinNoktalar() {
   [...$('pinNoktalar').children].forEach((nokta, i) => nokta.classList.toggle('dolu', i < pinGirisi.length));
 }
 
+// F11 on the customer's screen only enters fullscreen: the kiosk leaves it from the
+// administration screen.
+function tamEkranaGec() {
+  if (typeof window.kvTamEkran !== 'function') return;
+  if (typeof window.dorunTamEkranMi !== 'function') {
+    window.kvTamEkran();
+    return;
+  }
+  window.dorunTamEkranMi().then((tam) => { if (!tam) window.kvTamEkran(); }, () => {});
+}
+
+// The window was asked to close at the screen (its close button, Alt+F4) while it is the kiosk:
+// the PIN pad opens instead, and the right PIN closes the program. On the administration screen
+// the program is closed from there.
+let pinKapatmakIcin = false;
+function kapatmaIstendi() {
+  if (yonetimAcik || pinAcik) return;
+  pinAc();
+  pinKapatmakIcin = true;
+}
+
+function programKapansin() {
+  // pending writes (statistics, settings) are made before the window goes
+  if (typeof window.kvKapat === 'function') KV.kapat();
+  else window.close();
+}
+
 function pinAc() {
+  pinKapatmakIcin = false;
   clearTimeout(pinTemizleZamani);
   pinGirisi = '';
   pinNoktalar();
@@ -527,7 +561,8 @@ function pinTus(t) {
   if (pinGirisi.length < 4) return;
   if (pinGirisi === gecerliPin()) {
     pinKapat();
-    yonAc();
+    if (pinKapatmakIcin) programKapansin();
+    else yonAc();
     return;
   }
   bip(TON_ALCAK);

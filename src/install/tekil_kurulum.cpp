@@ -5,6 +5,7 @@
 #include "install/kisayollar.h"
 #include "install/kurulum.h"
 #include "install/kurulum_adimlari.h"
+#include "install/oturum_acilisi.h"
 
 namespace korvel {
 namespace {
@@ -63,6 +64,7 @@ void tekilKaldir(System& s, const uygulama& u) {
     Result<std::vector<std::string>> kalan = s.listFolder(y.baslat);
     if (kalan && kalan->empty()) (void)s.removeFolderTree(y.baslat);
     (void)kaydiSil(s, y.kayit);
+    (void)acilistaBaslatma(s, u);
     klasoruSonraSil(s, y.klasor);
     mesaj(s, y.ad,
           y.ad +

@@ -5,9 +5,11 @@
 #include <mutex>
 
 #include "domain/ayarlar.h"
+#include "install/oturum_acilisi.h"
 #include "local/disa_kaydet.h"
 #include "local/veri_deposu.h"
 #include "platform/varlik.h"
+#include "windows/durdu_sayfasi.h"
 #include "windows/tam_ekran.h"
 
 namespace korvel {
@@ -15,6 +17,8 @@ namespace {
 
 constexpr std::string_view kKioskAnahtari = "olvin";
 constexpr auto kKioskGecikmesi = std::chrono::milliseconds(900);
+// What the kiosk page does with a close asked for at the screen.
+constexpr std::string_view kKapatmaIstegi = "typeof kapatmaIstendi==='function'&&kapatmaIstendi()";
 
 // Sleeps 900 ms, then switches the window to fullscreen on its own thread unless the user has
 // already done so.
@@ -82,19 +86,45 @@ void yerelIslevleriBagla(WebView& w, System& s) {
     (void)w.Bind("kvKapat", [&w] { w.Dispatch([&w] { w.Terminate(); }); });
 }
 
+void kioskIslevleriniBagla(WebView& w, System& s, const uygulama& u) {
+    (void)w.Bind("kvAcilistaBaslat", [&s, u](bool acik) {
+        if (!acik) return acilistaBaslatma(s, u).ok();
+        Result<std::string> program = s.executablePath();
+        return program && acilistaBaslat(s, u, *program).ok();
+    });
+    (void)w.Bind("kvAcilistaBasliyor", [&s, u] { return acilistaBasliyor(s, u); });
+}
+
 void yerelPencere(PencereOrtami o, const uygulama& u, const std::string& baslik) {
     const std::string sayfa = yerelSayfa(u.anahtar);
-    auto kanca = [&o, &sayfa](WebView& w, WindowHandle) {
+    WebView* acik = nullptr;
+    auto kanca = [&o, &u, &sayfa, &acik](WebView& w, WindowHandle) {
+        acik = &w;
         yerelIslevleriBagla(w, o.sistem);
+        if (u.anahtar == kKioskAnahtari) kioskIslevleriniBagla(w, o.sistem, u);
         w.SetHtml(sayfa);
     };
-    ArkaPlanGorevi kiosk;
-    if (u.anahtar == kKioskAnahtari) {
-        kiosk = [&o](WebView& w, WindowHandle pencere, std::stop_token dur) {
-            kioskTamEkran(o.pencereler, w, pencere, dur);
-        };
+    if (u.anahtar != kKioskAnahtari) {
+        pencere(o, u.anahtar, "", baslik, 1366, 860, true, kanca);
+        return;
     }
-    pencere(o, u.anahtar, "", baslik, 1366, 860, true, kanca, kiosk);
+    auto kiosk = [&o](WebView& w, WindowHandle pencere, std::stop_token dur) {
+        kioskTamEkran(o.pencereler, w, pencere, dur);
+    };
+    // Nobody watches the kiosk: it keeps trying to show its page, and in its fullscreen state a
+    // close asked for at the screen opens the PIN pad instead.
+    auto kioskSecenekleri = [&](HostOptions& secenekler) {
+        secenekler.StoppedPage = [anahtar = u.anahtar, baslik] {
+            return durduSayfasi(anahtar, baslik, true);
+        };
+        secenekler.KeepTrying = true;
+        secenekler.CloseRequested = [&acik] {
+            if (!tamEkranda || !acik) return false;
+            acik->Eval(kKapatmaIstegi);
+            return true;
+        };
+    };
+    pencere(o, u.anahtar, "", baslik, 1366, 860, true, kanca, kiosk, kioskSecenekleri);
 }
 
 }  // namespace korvel

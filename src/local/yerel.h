@@ -19,6 +19,10 @@ std::string yerelSayfa(std::string_view anahtar);
 // order.
 void yerelIslevleriBagla(WebView& w, System& s);
 
+// The kiosk's own: kvAcilistaBaslat(on) sets or unsets its start at log-on (with --surekli) and
+// answers whether that worked; kvAcilistaBasliyor answers whether it is set.
+void kioskIslevleriniBagla(WebView& w, System& s, const uygulama& u);
+
 // Opens the local program's window (1366 x 860, maximized unless a placement is restored) and
 // returns when it has closed. The kiosk switches to fullscreen by itself 900 ms after opening.
 void yerelPencere(PencereOrtami o, const uygulama& u, const std::string& baslik);

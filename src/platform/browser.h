@@ -72,6 +72,14 @@ struct LoadEnd {
 // stays.
 using LoadEndCallback = std::function<bool(const LoadEnd& end)>;
 
+// What the process that draws the page reports. `ended`: it is gone (crashed, killed, over its
+// memory limit, ended by EndPage) and the view is blank until it loads something again; on a
+// control that had to be made again, that control is in place, with the same settings and
+// document-start scripts, and has loaded nothing yet. `unresponsive`: the page has stopped
+// answering (an endless script); `responsive`: it answers again.
+enum class PageProcess { ended, unresponsive, responsive };
+using PageProcessCallback = std::function<void(PageProcess)>;
+
 struct BrowserOptions {
     std::string DataPath;  // website data and local storage; empty: the runtime's default
     MessageCallback messageCallback;
@@ -79,6 +87,7 @@ struct BrowserOptions {
     NewWindowCallback newWindowCallback;
     LoadEndCallback loadEndCallback;
     bool CpuRendering = false;  // see HostOptions
+    PageProcessCallback pageProcessCallback;
 };
 
 // The control's settings object. A failed call gives the failure's system message text.
@@ -118,6 +127,11 @@ public:
     virtual Result<void> NotifyParentWindowPositionChanged() = 0;
     // Fits the control to the window's client area; nothing before the control is ready.
     virtual void Resize() = 0;
+    // The address of the main document as the control has it now ("" when none).
+    virtual std::string CurrentAddress() = 0;
+    // Ends the process that draws the page (a page that no longer answers); the end is reported
+    // as PageProcess::ended.
+    virtual void EndPage() = 0;
 
     // The settings object of the ready control.
     virtual Result<ControlSettings*> Settings() = 0;

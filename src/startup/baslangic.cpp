@@ -4,6 +4,7 @@
 #include "domain/katalog.h"
 #include "domain/klasorler.h"
 #include "domain/mesaj.h"
+#include "startup/surekli.h"
 
 namespace korvel {
 namespace {
@@ -80,6 +81,14 @@ bool suitKaldirmaIstendi(const std::vector<std::string>& args) {
     return false;
 }
 
+// An edition started with --surekli only supervises (see startup/surekli.h).
+bool surekliIstendi(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (esitHarfDuyarsiz(arg, kSurekliSecenegi)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool tekilCalis(System& s, Devir& d, std::string_view tekilAnahtar) {
@@ -107,6 +116,14 @@ void baslat(System& s, Devir& d, std::string_view tekilAnahtar,
     if (const uygulama* tekil = tekilUygulama(tekilAnahtar)) {
         if (kaldirmaIstendi(args)) {
             d.tekilKaldir(*tekil);
+            return;
+        }
+        if (surekliIstendi(args)) {
+            if (Result<std::string> program = s.executablePath()) {
+                surekliCalistir([](const std::string& p,
+                                   const std::vector<std::string>& a) { return runToEnd(p, a); },
+                                *program, surekliSecenegiOlmadan(args), Zamanlayici{});
+            }
             return;
         }
     } else if (suitKaldirmaIstendi(args)) {

@@ -8,6 +8,7 @@
 #include "platform/host_log.h"
 #include "webview/control_settings.h"
 #include "webview/new_window.h"
+#include "webview/page_recovery.h"
 #include "webview/sender.h"
 #include "webview/window_registry.h"
 
@@ -43,7 +44,8 @@ std::unique_ptr<WebView> NewWithOptions(WindowSystem& windows, BrowserRuntime& r
             return self->newWindow(address, page);
         },
         [self](const LoadEnd& end) { return self->loadEnded(end); },
-        options.CpuRendering});
+        options.CpuRendering,
+        [self](PageProcess event) { self->pageProcessReported(event); }});
     if (!host->CreateWithOptions(options)) return nullptr;
     Result<void> applied = applyControlSettings(*host->browser, runtime, options.Debug,
                                                 options.ContextMenus, options.AppMode);
@@ -60,6 +62,10 @@ bool webview::CreateWithOptions(const HostOptions& options) {
     openOutside_ = options.OpenOutside;
     errorPage_ = options.ErrorPage;
     scaleChanged_ = options.ScaleChanged;
+    stoppedPage_ = options.StoppedPage;
+    keepTrying_ = options.KeepTrying;
+    closeRequested_ = options.CloseRequested;
+    title_ = options.Title;
     const IconHandle icon = windows_.loadResourceIcon(options.IconId);
     (void)windows_.registerClass(WindowClass{kClassName, &webview::wndproc, icon});
 
@@ -127,6 +133,7 @@ std::intptr_t webview::wndproc(WindowSystem& windows, WindowHandle window, std::
             if (wParam != 0 && host->autofocus) host->browser->Focus();
             return 0;
         case wm::Close:
+            if (!host->destroying_ && host->closeRequested_ && host->closeRequested_()) return 0;
             windows.destroyWindow(window);
             return 0;
         case wm::GetMinMaxInfo: {
@@ -155,7 +162,11 @@ std::intptr_t webview::wndproc(WindowSystem& windows, WindowHandle window, std::
             return 0;
         }
         case wm::Timer:
-            if (wParam == kRetryTimer) host->retryFailedLoad();
+            if (wParam == kRetryTimer) {
+                host->retryFailedLoad();
+            } else {
+                (void)host->pageRecoveryTimer(wParam);
+            }
             return 0;
         case kNetworkAvailable:
             host->retryFailedLoad();
@@ -207,6 +218,7 @@ void webview::runTasks() {
 }
 
 void webview::Destroy() {
+    destroying_ = true;
     windows_.postMessage(hwnd, wm::Close, 0, 0);
 }
 
@@ -225,18 +237,21 @@ void webview::Init(std::string_view script) {
 void webview::Navigate(std::string_view address) {
     stopRetrying();
     hostPageShown_ = false;
+    pageAddress_ = address;
     browser->Navigate(address);
 }
 
 void webview::SetHtml(std::string_view html) {
     stopRetrying();
     hostPageShown_ = true;
+    hostPage_ = html;
     browser->NavigateToString(html);
 }
 
 void webview::SetTitle(std::string_view title) {
     const bool holdsNul = title.find('\0') != std::string_view::npos;
-    windows_.setWindowText(hwnd, holdsNul ? std::string_view() : title);
+    title_ = holdsNul ? std::string_view() : title;
+    windows_.setWindowText(hwnd, title_);
 }
 
 void webview::SetSize(int width, int height, Hint hint) {
@@ -269,13 +284,17 @@ Result<void> webview::BindFunction(const std::string& name, BoundFunction functi
 }
 
 void webview::msgcb(std::string_view text, std::string_view source) {
-    if (!isTrustedSender(source, trustedDomain_, hostPageShown_)) {
+    if (!isTrustedSender(source, trustedDomain_, hostPageShown_ || stopped_)) {
         logLine("invalid RPC message: sender not allowed: " + std::string(source));
         return;
     }
     auto message = decodeRpcMessage(text);
     if (!message) {
         logLine("invalid RPC message: " + message.error().message);
+        return;
+    }
+    if (message->Method == kShowPageAgainCall) {
+        if (stopped_) showPageAgain();
         return;
     }
     const CallOutcome outcome = callbinding(*message);
@@ -296,8 +315,10 @@ bool webview::newWindow(std::string_view address, std::string_view page) {
 }
 
 bool webview::loadEnded(const LoadEnd& end) {
+    if (stopped_) return false;  // the stopped page itself
     if (end.loaded) {
         stopRetrying();
+        if (!hostPageShown_) pageAddress_ = end.address;
         return false;
     }
     const std::optional<LoadFailure> failure = loadFailure(end.error);

@@ -1,6 +1,7 @@
 // The state of one host (`webview`), the object behind the WebView interface.
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -51,6 +52,13 @@ public:
     // Runs the tasks queued with Dispatch (on WM_APP, on the UI thread).
     void runTasks();
 
+    // What the process that draws the page reports (page_recovery.cpp).
+    void pageProcessReported(PageProcess event);
+    // A timer of the page's recovery fell due; false when the timer is not one of them.
+    bool pageRecoveryTimer(std::uintptr_t id);
+    // Shows the window's own page, or the address it was on, again.
+    void showPageAgain();
+
     static std::intptr_t wndproc(WindowSystem& windows, WindowHandle window, std::uint32_t message,
                                  std::uintptr_t wParam, std::intptr_t lParam);
 
@@ -78,6 +86,22 @@ private:
     bool hostPageShown_ = false;
 
     void stopRetrying();
+    void pageEnded();
+
+    // What the window shows, for showing it again: the page given with SetHtml, or the address
+    // of the main document.
+    std::string hostPage_;
+    std::string pageAddress_;
+    std::string title_;  // names the window in the log
+    std::function<std::string()> stoppedPage_;
+    bool keepTrying_ = false;
+    std::function<bool()> closeRequested_;
+    std::atomic<bool> destroying_{false};  // Destroy was called: every close is honoured
+    bool stopped_ = false;                 // the stopped page is up
+    bool hangReported_ = false;            // the page stopped answering and has not answered since
+    int recentEnds_ = 0;                   // ends of the page's process within the last minute
+    unsigned endTimers_ = 0;               // how many minute timers of ends were started
+
     std::function<std::string(const std::string&, LoadFailure)> errorPage_;
     std::string failedAddress_;
     int failures_ = 0;  // failed loads of failedAddress_ in a row

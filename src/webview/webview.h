@@ -51,6 +51,15 @@ struct HostOptions {
     // buffers. WebKitGTK only: WebView2 takes such a switch for its whole runtime, not for one
     // control.
     bool CpuRendering = false;
+    // The page the window shows when the process that draws its page has ended more than three
+    // times within a minute (see page_recovery.h); its button posts the call kShowPageAgainCall.
+    // Absent: the window shows its page again after every end.
+    std::function<std::string()> StoppedPage;
+    // With the stopped page up, the window still tries its page again once a minute by itself.
+    bool KeepTrying = false;
+    // A close the user asks for (the close button, Alt+F4, the window manager): true keeps the
+    // window open. Destroy always closes it. Absent: every close is honoured.
+    std::function<bool()> CloseRequested;
 };
 
 // Third argument of SetSize.

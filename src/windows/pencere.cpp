@@ -6,6 +6,7 @@
 #include "domain/klasorler.h"
 #include "domain/mesaj.h"
 #include "windows/baglanti_sayfasi.h"
+#include "windows/durdu_sayfasi.h"
 #include "windows/kabuk_betigi.h"
 #include "windows/pencere_islevleri.h"
 #include "windows/pencere_kromu.h"
@@ -42,6 +43,7 @@ HostOptions pencereSecenekleri(const PencereOrtami& o, const std::string& anahta
     secenekler.ErrorPage = [anahtar, baslik](const std::string& adres, LoadFailure neden) {
         return baglantiSayfasi(anahtar, baslik, adres, neden);
     };
+    secenekler.StoppedPage = [anahtar, baslik] { return durduSayfasi(anahtar, baslik, false); };
     secenekler.ScaleChanged = [&s = o.sistem, &pencereler = o.pencereler,
                                anahtar](WindowHandle pencere) {
         kucukSimgeyiYenile(s, pencereler, pencere, anahtar);
@@ -51,13 +53,15 @@ HostOptions pencereSecenekleri(const PencereOrtami& o, const std::string& anahta
 
 void pencere(PencereOrtami o, const std::string& anahtar, const std::string& adres,
              const std::string& baslik, int genislik, int yukseklik, bool buyutulmus,
-             const AcilisKancasi& kanca, const ArkaPlanGorevi& arkaPlan) {
+             const AcilisKancasi& kanca, const ArkaPlanGorevi& arkaPlan,
+             const std::function<void(HostOptions&)>& ayarla) {
     (void)o.sistem.createFolders(veriKlasoru(o.sistem));
     HostOptions secenekler =
         pencereSecenekleri(o, anahtar, baslik, genislik, yukseklik, buyutulmus);
     // A page compiled into the program (the launcher, the local programs) is one document of
     // forms and tables, which drawn on the CPU needs about a third less memory.
     secenekler.CpuRendering = adres.empty();
+    if (ayarla) ayarla(secenekler);
     std::unique_ptr<WebView> w = NewWithOptions(o.pencereler, o.tarayici, std::move(secenekler));
     if (!w) {
         mesaj(o.sistem, "KORVEL",
@@ -79,9 +83,8 @@ void pencere(PencereOrtami o, const std::string& anahtar, const std::string& adr
         });
         std::jthread arka;
         if (arkaPlan) {
-            arka = std::jthread([&arkaPlan, &w, tutamac](std::stop_token dur) {
-                arkaPlan(*w, tutamac, dur);
-            });
+            arka = std::jthread(
+                [&arkaPlan, &w, tutamac](std::stop_token dur) { arkaPlan(*w, tutamac, dur); });
         }
         if (!adres.empty()) w->Navigate(adres);
         w->Run();

@@ -36,8 +36,10 @@ HostOptions pencereSecenekleri(const PencereOrtami& o, const std::string& anahta
 
 // Opens the window, navigates to `adres` unless it is empty, and runs the message loop until the
 // window has closed. When the window cannot be made the user is told so. UI thread.
+// `ayarla`, when given, changes the host options before the window is made.
 void pencere(PencereOrtami o, const std::string& anahtar, const std::string& adres,
              const std::string& baslik, int genislik, int yukseklik, bool buyutulmus,
-             const AcilisKancasi& kanca = {}, const ArkaPlanGorevi& arkaPlan = {});
+             const AcilisKancasi& kanca = {}, const ArkaPlanGorevi& arkaPlan = {},
+             const std::function<void(HostOptions&)>& ayarla = {});
 
 }  // namespace korvel

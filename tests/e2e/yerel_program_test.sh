@@ -1,6 +1,7 @@
 # The local programs in real windows. PELTA: a product added through the page lands in the shared
 # product list, the window's placement is remembered, closing the window ends the process. OLVIN:
-# the window goes fullscreen by itself and F10 reaches the page, which opens its PIN pad.
+# the window goes fullscreen by itself, F10 reaches the page, which opens its PIN pad, and closing
+# the window asks for the PIN.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 fresh_user
@@ -76,6 +77,9 @@ shot olvin-pin
 [ -n "$opened" ] || fail "F10 did not open the PIN pad"
 
 type_keys "$window" key Escape
+# fullscreen, the kiosk asks for the PIN before it closes
 type_keys "$window" key alt+F4
+until_ok 5 above $pin_area 0.18 || fail "closing the kiosk did not ask for the PIN"
+type_keys "$window" key 5 8 6 0
 ends "$olvin" || { kill "$olvin"; fail "OLVIN did not end after its window closed"; }
 echo "ok"

@@ -39,6 +39,8 @@ private:
             return b_.NotifyParentWindowPositionChanged();
         }
         void Resize() override { b_.Resize(); }
+        std::string CurrentAddress() override { return b_.CurrentAddress(); }
+        void EndPage() override { b_.EndPage(); }
         Result<ControlSettings*> Settings() override { return b_.Settings(); }
 
     private:

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -34,6 +36,7 @@ protected:
         exported(fake, "FakeWebView2RequestPermission", requestPermission);
         exported(fake, "FakeWebView2RequestNewWindow", requestNewWindow);
         exported(fake, "FakeWebView2CompleteNavigation", completeNavigation);
+        exported(fake, "FakeWebView2FailProcess", failProcess);
         clearLog();
         window = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 500, 400, nullptr,
                                  nullptr, nullptr, nullptr);
@@ -72,7 +75,22 @@ protected:
     int (*requestPermission)(int) = nullptr;
     BOOL (*requestNewWindow)(const wchar_t*) = nullptr;
     bool (*completeNavigation)(BOOL, int) = nullptr;
+    bool (*failProcess)(int) = nullptr;
 };
+
+// Handles the thread's messages, where the runtime's completions arrive, until `done` holds or
+// five seconds have passed.
+template <class Condition>
+bool pumpUntil(Condition done) {
+    const ULONGLONG deadline = GetTickCount64() + 5000;
+    while (!done()) {
+        if (GetTickCount64() > deadline) return false;
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return true;
+}
 
 TEST_F(WebView2BrowserTest, EmbedsAndServesTheHost) {
     WebView2Browser browser(options("C:\\veri\\wv2"));
@@ -226,6 +244,68 @@ TEST_F(WebView2BrowserTest, FailedControllerFailsTheEmbed) {
     EXPECT_EQ(embedded.error().kind, ErrorKind::unavailable);
     EXPECT_EQ(embedded.error().message, "Creating controller failed with 8007000e");
     EXPECT_EQ(calls(), "data C:\\veri\\wv2\ncontroller\n");
+}
+
+// A renderer that exits or hangs is the host's to handle; the browser process that exits takes
+// the control with it, and the adapter makes it again in the same window with the scripts and
+// settings of the first, so that pages still reach the host.
+TEST_F(WebView2BrowserTest, FailedProcessesAreReportedOrTheControlIsMadeAgain) {
+    BrowserOptions o = options("C:\\veri\\wv2");
+    std::vector<PageProcess> reports;
+    o.pageProcessCallback = [&reports](PageProcess event) { reports.push_back(event); };
+    WebView2Browser browser(std::move(o));
+    ASSERT_TRUE(browser.Embed(handle()));
+    browser.Init("bind('kvVeri')");
+    Result<ControlSettings*> settings = browser.Settings();
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE((*settings)->setDevToolsEnabled(false));
+    clearLog();
+
+    const struct {
+        int kind;
+        std::vector<PageProcess> reported;
+    } handledByTheHost[] = {
+        {1, {PageProcess::ended}},         // the renderer exited
+        {2, {PageProcess::unresponsive}},  // the renderer hangs
+        {3, {}},                           // a frame's renderer: the page goes on
+        {6, {}},                           // the GPU process comes back by itself
+        {9, {}},
+    };
+    for (const auto& c : handledByTheHost) {
+        reports.clear();
+        ASSERT_TRUE(failProcess(c.kind)) << "no process-failure handler registered";
+        EXPECT_EQ(reports, c.reported) << c.kind;
+    }
+    EXPECT_EQ(calls(), "");
+
+    RECT client{};
+    GetClientRect(window, &client);
+    const std::string remade =
+        "controller\n"
+        "script window.external={invoke:s=>window.chrome.webview.postMessage(s)}\n"
+        "script bind('kvVeri')\ndevTools=0\nbounds 0 0 " +
+        std::to_string(client.right) + " " + std::to_string(client.bottom) + "\n";
+    const struct {
+        const char* how;
+        std::function<void()> fail;
+        std::string calls;
+    } madeAgain[] = {
+        {"browser process exited", [this] { ASSERT_TRUE(failProcess(0)); },
+         "close\ndata C:\\veri\\wv2\n" + remade},
+        {"page ended by the host", [&browser] { browser.EndPage(); }, "close\n" + remade},
+    };
+    for (const auto& c : madeAgain) {
+        reports.clear();
+        messages.clear();
+        clearLog();
+        c.fail();
+        ASSERT_TRUE(pumpUntil([&reports] { return !reports.empty(); })) << c.how;
+        EXPECT_EQ(reports, std::vector<PageProcess>{PageProcess::ended}) << c.how;
+        EXPECT_EQ(calls(), c.calls) << c.how;
+        postMessage(L"{\"id\":2}", L"about:blank");
+        EXPECT_EQ(messages.size(), 1u) << c.how << ": the new control's page reaches the host";
+        ASSERT_TRUE(failProcess(1)) << c.how << ": the new control reports its processes";
+    }
 }
 
 }  // namespace

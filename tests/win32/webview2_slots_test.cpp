@@ -66,6 +66,7 @@ TEST(WebView2Slots, MethodsSitInTheirDocumentedSlots) {
         {"ICoreWebView2Controller::MoveFocus", slotOf(&ICoreWebView2Controller::MoveFocus), 12},
         {"ICoreWebView2Controller::NotifyParentWindowPositionChanged",
          slotOf(&ICoreWebView2Controller::NotifyParentWindowPositionChanged), 23},
+        {"ICoreWebView2Controller::Close", slotOf(&ICoreWebView2Controller::Close), 24},
         {"ICoreWebView2Controller::get_CoreWebView2",
          slotOf(&ICoreWebView2Controller::get_CoreWebView2), 25},
         {"ICoreWebView2::get_Settings", slotOf(&ICoreWebView2::get_Settings), 3},
@@ -76,6 +77,7 @@ TEST(WebView2Slots, MethodsSitInTheirDocumentedSlots) {
          15},
         {"ICoreWebView2::add_PermissionRequested", slotOf(&ICoreWebView2::add_PermissionRequested),
          23},
+        {"ICoreWebView2::add_ProcessFailed", slotOf(&ICoreWebView2::add_ProcessFailed), 25},
         {"ICoreWebView2::AddScriptToExecuteOnDocumentCreated",
          slotOf(&ICoreWebView2::AddScriptToExecuteOnDocumentCreated), 27},
         {"ICoreWebView2::ExecuteScript", slotOf(&ICoreWebView2::ExecuteScript), 29},
@@ -107,6 +109,8 @@ TEST(WebView2Slots, MethodsSitInTheirDocumentedSlots) {
          slotOf(&ICoreWebView2NewWindowRequestedEventArgs::get_Uri), 3},
         {"ICoreWebView2NewWindowRequestedEventArgs::put_Handled",
          slotOf(&ICoreWebView2NewWindowRequestedEventArgs::put_Handled), 6},
+        {"ICoreWebView2ProcessFailedEventArgs::get_ProcessFailedKind",
+         slotOf(&ICoreWebView2ProcessFailedEventArgs::get_ProcessFailedKind), 3},
         {"ICoreWebView2NavigationCompletedEventArgs::get_IsSuccess",
          slotOf(&ICoreWebView2NavigationCompletedEventArgs::get_IsSuccess), 3},
         {"ICoreWebView2NavigationCompletedEventArgs::get_WebErrorStatus",
@@ -123,6 +127,8 @@ TEST(WebView2Slots, MethodsSitInTheirDocumentedSlots) {
          slotOf(&ICoreWebView2NewWindowRequestedEventHandler::Invoke), 3},
         {"ICoreWebView2NavigationCompletedEventHandler::Invoke",
          slotOf(&ICoreWebView2NavigationCompletedEventHandler::Invoke), 3},
+        {"ICoreWebView2ProcessFailedEventHandler::Invoke",
+         slotOf(&ICoreWebView2ProcessFailedEventHandler::Invoke), 3},
     };
     for (const Slot& slot : slots) EXPECT_EQ(slot.actual, slot.documented) << slot.method;
 }

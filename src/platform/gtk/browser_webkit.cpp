@@ -56,7 +56,8 @@ GtkWidget* onCreate(WebKitWebView* view, WebKitNavigationAction* action, gpointe
 // A link clicked with the middle button or with Ctrl or Shift held: where a browser opens a new
 // window or tab. WebKit would load it in this view.
 bool asksForNewWindow(WebKitNavigationAction* action) {
-    if (webkit_navigation_action_get_navigation_type(action) != WEBKIT_NAVIGATION_TYPE_LINK_CLICKED) {
+    if (webkit_navigation_action_get_navigation_type(action) !=
+        WEBKIT_NAVIGATION_TYPE_LINK_CLICKED) {
         return false;
     }
     return webkit_navigation_action_get_mouse_button(action) == 2 ||
@@ -195,6 +196,40 @@ void onLoadChangedSignal(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
     static_cast<WebKitBrowser*>(self)->onLoadChanged(event);
 }
 
+// The web process went: crashed, killed, over its memory limit or ended by EndPage.
+void onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer self) {
+    static_cast<WebKitBrowser*>(self)->reportPageProcess(PageProcess::ended);
+}
+
+void onResponsiveChanged(GObject* view, GParamSpec*, gpointer self) {
+    const bool answers = webkit_web_view_get_is_web_process_responsive(WEBKIT_WEB_VIEW(view));
+    static_cast<WebKitBrowser*>(self)->reportPageProcess(answers ? PageProcess::responsive
+                                                                 : PageProcess::unresponsive);
+}
+
+// The engine notices a page that stopped answering only while it sends the page input; a window
+// nobody touches would never be told. So a loaded page is asked for a trivial result every 3 s,
+// and a question left without an answer for four beats (a page being loaded is not asked, and a
+// busy machine may take seconds) counts as a page that stopped answering.
+constexpr guint kHeartbeatSeconds = 3;
+constexpr int kHeartbeatsMissed = 4;
+
+gboolean onHeartbeat(gpointer self) {
+    static_cast<WebKitBrowser*>(self)->heartbeat();
+    return G_SOURCE_CONTINUE;
+}
+
+void onHeartbeatAnswered(GObject* view, GAsyncResult* result, gpointer self) {
+    GError* error = nullptr;
+    if (JSCValue* value =
+            webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, &error)) {
+        g_object_unref(value);
+    }
+    const bool cancelled = error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+    if (error) g_error_free(error);
+    if (!cancelled) static_cast<WebKitBrowser*>(self)->heartbeatAnswered();
+}
+
 int permissionKind(WebKitPermissionRequest* request) {
     if (WEBKIT_IS_CLIPBOARD_PERMISSION_REQUEST(request)) return permission::KindClipboardRead;
     if (WEBKIT_IS_GEOLOCATION_PERMISSION_REQUEST(request)) return permission::KindGeolocation;
@@ -236,6 +271,8 @@ Result<void> WebKitBrowser::Embed(WindowHandle window) {
     }
     view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
                                          "user-content-manager", content_, nullptr));
+    // Gone with its window, the view is forgotten.
+    g_object_add_weak_pointer(G_OBJECT(view_), reinterpret_cast<gpointer*>(&view_));
     webkit_web_view_set_background_color(view_, &kBackground);
     if (options_.CpuRendering) {
         webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view_),
@@ -250,6 +287,11 @@ Result<void> WebKitBrowser::Embed(WindowHandle window) {
     g_signal_connect(view_, "load-failed-with-tls-errors", G_CALLBACK(onLoadFailedWithTlsErrors),
                      this);
     g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChangedSignal), this);
+    g_signal_connect(view_, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), this);
+    g_signal_connect(view_, "notify::is-web-process-responsive", G_CALLBACK(onResponsiveChanged),
+                     this);
+    heartbeats_ = g_cancellable_new();
+    heartbeatSource_ = g_timeout_add_seconds(kHeartbeatSeconds, onHeartbeat, this);
     gtk_container_add(GTK_CONTAINER(host), GTK_WIDGET(view_));
     gtk_widget_show(GTK_WIDGET(view_));
 
@@ -305,7 +347,10 @@ bool WebKitBrowser::onLoadFailed(const char* address, LoadError error) {
 // A load that failed has been reported already, and the host's error page is not a page of the
 // site: only the end of any other load is.
 void WebKitBrowser::onLoadChanged(WebKitLoadEvent event) {
-    if (event == WEBKIT_LOAD_STARTED) loadFailed_ = false;
+    if (event == WEBKIT_LOAD_STARTED) {
+        loadFailed_ = false;
+        heartbeatsUnanswered_ = 0;  // a new document: the question goes to it afresh
+    }
     if (event != WEBKIT_LOAD_FINISHED || loadFailed_) return;
     if (errorPageLoading_) {
         errorPageLoading_ = false;
@@ -320,6 +365,59 @@ Result<void> WebKitBrowser::NotifyParentWindowPositionChanged() {
     return {};
 }
 void WebKitBrowser::Resize() {}
+
+std::string WebKitBrowser::CurrentAddress() {
+    const gchar* uri = view_ ? webkit_web_view_get_uri(view_) : nullptr;
+    return uri ? uri : "";
+}
+
+void WebKitBrowser::EndPage() {
+    if (view_) webkit_web_view_terminate_web_process(view_);
+}
+
+void WebKitBrowser::reportPageProcess(PageProcess event) {
+    if (event != PageProcess::unresponsive) {
+        hangReported_ = false;
+        heartbeatsUnanswered_ = 0;
+    }
+    if (options_.pageProcessCallback) options_.pageProcessCallback(event);
+}
+
+WebKitBrowser::~WebKitBrowser() {
+    if (heartbeatSource_ != 0) g_source_remove(heartbeatSource_);
+    // The view may outlive this adapter inside a window that stays.
+    g_signal_handlers_disconnect_by_data(content_, this);
+    if (view_) {
+        g_object_remove_weak_pointer(G_OBJECT(view_), reinterpret_cast<gpointer*>(&view_));
+        g_signal_handlers_disconnect_by_data(view_, this);
+    }
+    if (heartbeats_) {
+        g_cancellable_cancel(heartbeats_);
+        g_object_unref(heartbeats_);
+    }
+}
+
+void WebKitBrowser::heartbeat() {
+    if (!view_) return;
+    if (heartbeatsUnanswered_ == 0 && webkit_web_view_is_loading(view_)) return;
+    if (heartbeatsUnanswered_ > 0) {
+        if (++heartbeatsUnanswered_ > kHeartbeatsMissed && !hangReported_) {
+            hangReported_ = true;
+            reportPageProcess(PageProcess::unresponsive);
+        }
+        return;
+    }
+    heartbeatsUnanswered_ = 1;
+    webkit_web_view_evaluate_javascript(view_, "0", -1, nullptr, nullptr, heartbeats_,
+                                        onHeartbeatAnswered, this);
+}
+
+// Any end of the heartbeat counts, a failed one too: a page that went away is reported by the
+// engine's own signal.
+void WebKitBrowser::heartbeatAnswered() {
+    heartbeatsUnanswered_ = 0;
+    if (hangReported_) reportPageProcess(PageProcess::responsive);
+}
 
 Result<ControlSettings*> WebKitBrowser::Settings() {
     if (!view_) return fail(ErrorKind::unavailable, "the control is not ready");

@@ -17,6 +17,7 @@ namespace korvel::gtk {
 class WebKitBrowser final : public Browser, private ControlSettings {
 public:
     WebKitBrowser(GtkWindowSystem& windows, BrowserOptions options);
+    ~WebKitBrowser() override;
 
     Result<void> Embed(WindowHandle window) override;
     void Eval(std::string_view script) override;
@@ -27,6 +28,8 @@ public:
     void ShowErrorPage(std::string_view html, std::string_view failedAddress) override;
     Result<void> NotifyParentWindowPositionChanged() override;
     void Resize() override;
+    std::string CurrentAddress() override;
+    void EndPage() override;
     Result<ControlSettings*> Settings() override;
 
     // Signal handlers (public so that the C callbacks can reach them).
@@ -38,6 +41,10 @@ public:
     // Whether the host put its own page in place of the engine's error page.
     bool onLoadFailed(const char* address, LoadError error);
     void onLoadChanged(WebKitLoadEvent event);
+    void reportPageProcess(PageProcess event);
+    // The page's answer to the last heartbeat, and the heartbeat itself (see the .cpp).
+    void heartbeatAnswered();
+    void heartbeat();
 
 private:
     Result<void> setDefaultContextMenusEnabled(bool on) override;
@@ -56,6 +63,10 @@ private:
     bool contextMenus_ = true;
     bool loadFailed_ = false;        // the current load of the main document has failed
     bool errorPageLoading_ = false;  // the host's error page is on its way in
+    guint heartbeatSource_ = 0;
+    GCancellable* heartbeats_ = nullptr;
+    int heartbeatsUnanswered_ = 0;
+    bool hangReported_ = false;
 };
 
 class WebKitRuntime final : public BrowserRuntime {

@@ -57,8 +57,9 @@ void FakeBrowser::Init(std::string_view script) {
     initScripts.emplace_back(script);
 }
 
-void FakeBrowser::Navigate(std::string_view address) {
-    navigations.emplace_back(address);
+void FakeBrowser::Navigate(std::string_view to) {
+    navigations.emplace_back(to);
+    address = to;
 }
 
 void FakeBrowser::NavigateToString(std::string_view html) {
@@ -86,6 +87,16 @@ Result<ControlSettings*> FakeBrowser::Settings() {
 
 void FakeBrowser::postMessage(std::string_view text, std::string_view source) {
     options.messageCallback(text, source);
+}
+
+// Like the real controls, the end of the page's process is reported once it has happened.
+void FakeBrowser::EndPage() {
+    ++pagesEnded;
+    reportPageProcess(PageProcess::ended);
+}
+
+void FakeBrowser::reportPageProcess(PageProcess event) {
+    if (options.pageProcessCallback) options.pageProcessCallback(event);
 }
 
 bool FakeBrowser::endLoad(const LoadEnd& end) {

@@ -43,12 +43,16 @@ public:
     void ShowErrorPage(std::string_view html, std::string_view failedAddress) override;
     Result<void> NotifyParentWindowPositionChanged() override;
     void Resize() override;
+    std::string CurrentAddress() override { return address; }
+    void EndPage() override;
     Result<ControlSettings*> Settings() override;
 
     // A web message from the page, posted by the document at `source`.
     void postMessage(std::string_view text, std::string_view source = "about:blank");
     // The main document's load ended; the host's answer (true: it showed its own page).
     bool endLoad(const LoadEnd& end);
+    // The process that draws the page reports.
+    void reportPageProcess(PageProcess event);
 
     BrowserOptions options;
     bool embedSucceeds = true;
@@ -64,6 +68,8 @@ public:
     // addresses, "html:" + page text, or "error page:" + the failed address
     std::vector<std::string> navigations;
     std::string errorPage;  // the last page given to ShowErrorPage
+    std::string address;    // what CurrentAddress answers: the last address navigated to
+    int pagesEnded = 0;     // EndPage calls
     FakeControlSettings settings;
 };
 

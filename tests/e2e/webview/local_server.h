@@ -1,5 +1,6 @@
 // A one-thread HTTP server on 127.0.0.1 for end-to-end tests: answers every GET with the same
-// page and remembers the paths it was asked for.
+// page (a path may get another page the first time it is asked for) and remembers the paths it
+// was asked for.
 #pragma once
 
 #include <arpa/inet.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -40,6 +42,18 @@ public:
     std::string address(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
+    // The first request of `path` gets `page` instead of the common one.
+    void firstAnswer(const std::string& path, std::string page) {
+        std::lock_guard guard(mutex_);
+        firstAnswers_[path] = std::move(page);
+    }
+    // How many requests of `path` there were.
+    int count(const std::string& path) const {
+        std::lock_guard guard(mutex_);
+        int n = 0;
+        for (const auto& p : paths_) n += p == path ? 1 : 0;
+        return n;
+    }
     bool requested(const std::string& path) const {
         std::lock_guard guard(mutex_);
         for (const auto& p : paths_) {
@@ -68,14 +82,20 @@ private:
             const ssize_t got = recv(client, buffer, sizeof buffer - 1, 0);
             std::string request(buffer, got > 0 ? static_cast<std::size_t>(got) : 0);
             const auto start = request.find(' ') + 1;
+            std::string page = page_;
             {
                 std::lock_guard guard(mutex_);
-                paths_.push_back(request.substr(start, request.find(' ', start) - start));
+                const std::string path = request.substr(start, request.find(' ', start) - start);
+                paths_.push_back(path);
+                if (auto first = firstAnswers_.find(path); first != firstAnswers_.end()) {
+                    page = std::move(first->second);
+                    firstAnswers_.erase(first);
+                }
             }
             const std::string answer =
                 "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
                 "Content-Length: " +
-                std::to_string(page_.size()) + "\r\nConnection: close\r\n\r\n" + page_;
+                std::to_string(page.size()) + "\r\nConnection: close\r\n\r\n" + page;
             send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
             close(client);
         }
@@ -88,6 +108,7 @@ private:
     std::thread thread_;
     mutable std::mutex mutex_;
     std::vector<std::string> paths_;
+    std::map<std::string, std::string> firstAnswers_;
 };
 
 }  // namespace korvel::e2e

@@ -395,6 +395,11 @@ TEST(TekilKaldirma, TheSharedStartMenuFolderGoesWithItsLastShortcut) {
              {psProgram, "-NoProfile", "-NonInteractive", "-ExecutionPolicy", "Bypass", "-Command",
               "Remove-Item 'HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\"
               "KORVEL-kesat' -Recurse -Force -ErrorAction SilentlyContinue"}},
+            {"runHidden",
+             {psProgram, "-NoProfile", "-NonInteractive", "-ExecutionPolicy", "Bypass", "-Command",
+              "Remove-ItemProperty -Path "
+              "'HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Run' "
+              "-Name 'KORVEL-kesat' -ErrorAction SilentlyContinue"}},
             {"removeFolderLater", {u.yerel() + "\\Programs\\KORVEL-kesat"}},
             {"message",
              {"KESAT Kasa",

@@ -172,12 +172,23 @@ const Vtable navigationArgsTable = vtable(slot(
                                                   return S_OK;
                                               }));
 
+struct ProcessFailedArgs {
+    const void* const* vtable;
+    int kind;
+};
+const Vtable processFailedArgsTable = vtable(slot(
+    3, +[](ProcessFailedArgs* self, int* kind) -> HRESULT {
+        *kind = self->kind;
+        return S_OK;
+    }));
+
 // ---- the web view: ICoreWebView2
 void* messageHandler = nullptr;
 void* permissionHandler = nullptr;
 void* newWindowHandler = nullptr;
 std::wstring source = L"about:blank";  // the address last navigated to
 void* navigationHandler = nullptr;
+void* processFailedHandler = nullptr;
 HRESULT text(const wchar_t* what, LPCWSTR value) {
     record(std::wstring(what) + L" " + value);
     return S_OK;
@@ -216,6 +227,12 @@ const Vtable webviewTable =
                    return S_OK;
                }),
            slot(
+               25,
+               +[](void*, void* handler, void*) -> HRESULT {
+                   processFailedHandler = handler;
+                   return S_OK;
+               }),
+           slot(
                27, +[](void*, LPCWSTR script, void*) { return text(L"script", script); }),
            slot(
                29, +[](void*, LPCWSTR script, void*) { return text(L"eval", script); }),
@@ -251,6 +268,13 @@ const Vtable controllerTable = vtable(
         23,
         +[](void*) -> HRESULT {
             record(L"moved");
+            return S_OK;
+        }),
+    slot(
+        24,
+        +[](void*) -> HRESULT {
+            record(L"close");
+            processFailedHandler = nullptr;  // a closed control raises no more events
             return S_OK;
         }),
     slot(
@@ -341,5 +365,14 @@ extern "C" __declspec(dllexport) bool FakeWebView2CompleteNavigation(BOOL succes
     if (!navigationHandler) return false;
     NavigationArgs args{navigationArgsTable.data(), success, status};
     invoke(navigationHandler, static_cast<void*>(&webview), static_cast<void*>(&args));
+    return true;
+}
+
+// A process of the control failed, of the kind COREWEBVIEW2_PROCESS_FAILED_KIND numbers; false
+// when the adapter has registered no handler for it.
+extern "C" __declspec(dllexport) bool FakeWebView2FailProcess(int kind) {
+    if (!processFailedHandler) return false;
+    ProcessFailedArgs args{processFailedArgsTable.data(), kind};
+    invoke(processFailedHandler, static_cast<void*>(&webview), static_cast<void*>(&args));
     return true;
 }

@@ -67,6 +67,21 @@ struct ICoreWebView2WebMessageReceivedEventArgs;
 struct ICoreWebView2PermissionRequestedEventArgs;
 struct ICoreWebView2NewWindowRequestedEventArgs;
 struct ICoreWebView2NavigationCompletedEventArgs;
+struct ICoreWebView2ProcessFailedEventArgs;
+
+// COREWEBVIEW2_PROCESS_FAILED_KIND: which process of the control failed.
+enum ProcessFailedKind : int {
+    PROCESS_FAILED_KIND_BROWSER_PROCESS_EXITED = 0,
+    PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED = 1,
+    PROCESS_FAILED_KIND_RENDER_PROCESS_UNRESPONSIVE = 2,
+    PROCESS_FAILED_KIND_FRAME_RENDER_PROCESS_EXITED = 3,
+    PROCESS_FAILED_KIND_UTILITY_PROCESS_EXITED = 4,
+    PROCESS_FAILED_KIND_SANDBOX_HELPER_PROCESS_EXITED = 5,
+    PROCESS_FAILED_KIND_GPU_PROCESS_EXITED = 6,
+    PROCESS_FAILED_KIND_PPAPI_PLUGIN_PROCESS_EXITED = 7,
+    PROCESS_FAILED_KIND_PPAPI_BROKER_PROCESS_EXITED = 8,
+    PROCESS_FAILED_KIND_UNKNOWN_PROCESS_EXITED = 9,
+};
 
 // Completion and event handlers: IUnknown + Invoke (slot 3).
 struct ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler : IUnknown {
@@ -97,6 +112,11 @@ struct ICoreWebView2NewWindowRequestedEventHandler : IUnknown {
 struct ICoreWebView2NavigationCompletedEventHandler : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE Invoke(ICoreWebView2* sender,
                                              ICoreWebView2NavigationCompletedEventArgs* args) = 0;
+};
+
+struct ICoreWebView2ProcessFailedEventHandler : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE Invoke(ICoreWebView2* sender,
+                                             ICoreWebView2ProcessFailedEventArgs* args) = 0;
 };
 
 // ICoreWebView2Environment, slots 3-7.
@@ -182,8 +202,8 @@ struct ICoreWebView2 : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE add_PermissionRequested(
         ICoreWebView2PermissionRequestedEventHandler* handler, EventRegistrationToken* token) = 0;
     virtual HRESULT STDMETHODCALLTYPE remove_PermissionRequested(EventRegistrationToken token) = 0;
-    virtual HRESULT STDMETHODCALLTYPE add_ProcessFailed(IUnknown* handler,
-                                                        EventRegistrationToken* token) = 0;
+    virtual HRESULT STDMETHODCALLTYPE add_ProcessFailed(
+        ICoreWebView2ProcessFailedEventHandler* handler, EventRegistrationToken* token) = 0;
     virtual HRESULT STDMETHODCALLTYPE remove_ProcessFailed(EventRegistrationToken token) = 0;
     virtual HRESULT STDMETHODCALLTYPE AddScriptToExecuteOnDocumentCreated(LPCWSTR javaScript,
                                                                           IUnknown* handler) = 0;
@@ -325,6 +345,11 @@ struct ICoreWebView2NavigationCompletedEventArgs : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE get_NavigationId(UINT64* navigationId) = 0;
 };
 
+// ICoreWebView2ProcessFailedEventArgs, slot 3.
+struct ICoreWebView2ProcessFailedEventArgs : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE get_ProcessFailedKind(ProcessFailedKind* kind) = 0;
+};
+
 // Interface identifiers, from the same reference.
 // {FDB5AB74-AF33-4854-84F0-0A631DEB5EBA}
 inline constexpr GUID IID_ICoreWebView2Settings3 = {
@@ -351,6 +376,10 @@ inline constexpr GUID IID_ICoreWebView2NewWindowRequestedEventHandler = {
 // {D33A35BF-1C49-4F98-93AB-006E0533FE1C}
 inline constexpr GUID IID_ICoreWebView2NavigationCompletedEventHandler = {
     0xd33a35bf, 0x1c49, 0x4f98, {0x93, 0xab, 0x00, 0x6e, 0x05, 0x33, 0xfe, 0x1c}};
+
+// {79E0AEA4-990B-42D9-AA1D-0FCC2E5BC7F1}
+inline constexpr GUID IID_ICoreWebView2ProcessFailedEventHandler = {
+    0x79e0aea4, 0x990b, 0x42d9, {0xaa, 0x1d, 0x0f, 0xcc, 0x2e, 0x5b, 0xc7, 0xf1}};
 
 // Exports of the loader library "WebView2Loader".
 using CreateEnvironmentWithOptionsFn = HRESULT(STDAPICALLTYPE*)(

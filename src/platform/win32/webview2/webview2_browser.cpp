@@ -29,6 +29,9 @@ using NewWindowHandler =
 using NavigationHandler =
     ComHandler<wv2::ICoreWebView2NavigationCompletedEventHandler, wv2::ICoreWebView2*,
                wv2::ICoreWebView2NavigationCompletedEventArgs*>;
+using ProcessFailedHandler =
+    ComHandler<wv2::ICoreWebView2ProcessFailedEventHandler, wv2::ICoreWebView2*,
+               wv2::ICoreWebView2ProcessFailedEventArgs*>;
 
 LoadError loadError(wv2::WebErrorStatus status) {
     switch (status) {
@@ -87,20 +90,11 @@ std::string takeText(LPWSTR text) {
 
 Result<void> WebView2Browser::Embed(WindowHandle window) {
     hwnd_ = reinterpret_cast<HWND>(window);
-    std::wstring dataFolder = utf16OrEmpty(options_.DataPath);
-    if (dataFolder.empty() && !defaultDataFolder(dataFolder)) {
+    dataFolder_ = utf16OrEmpty(options_.DataPath);
+    if (dataFolder_.empty() && !defaultDataFolder(dataFolder_)) {
         return fail(ErrorKind::io, "the default data folder cannot be found");
     }
-
-    Result<wv2::CreateEnvironmentWithOptionsFn> create = createEnvironmentFunction();
-    if (!create) return create.error();
-    auto handler =
-        new EnvironmentHandler(wv2::IID_ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler,
-                               [this](HRESULT result, wv2::ICoreWebView2Environment* environment) {
-                                   return environmentCompleted(result, environment);
-                               });
-    HRESULT started = (*create)(nullptr, dataFolder.c_str(), nullptr, handler);
-    if (started != S_OK) return creationFailure("Creating environment", started);
+    if (Result<void> started = startEnvironment(); !started) return started;
 
     // Both completions arrive on this thread while its messages are pumped, together with
     // the window's own messages. A quit message ends the wait: the window is gone.
@@ -117,6 +111,28 @@ Result<void> WebView2Browser::Embed(WindowHandle window) {
     return {};
 }
 
+Result<void> WebView2Browser::startEnvironment() {
+    Result<wv2::CreateEnvironmentWithOptionsFn> create = createEnvironmentFunction();
+    if (!create) return create.error();
+    auto handler =
+        new EnvironmentHandler(wv2::IID_ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler,
+                               [this](HRESULT result, wv2::ICoreWebView2Environment* environment) {
+                                   return environmentCompleted(result, environment);
+                               });
+    HRESULT started = (*create)(nullptr, dataFolder_.c_str(), nullptr, handler);
+    if (started != S_OK) return creationFailure("Creating environment", started);
+    return {};
+}
+
+void WebView2Browser::creationFailed(Error error) {
+    if (!remaking_) {
+        embedFailure_ = std::move(error);
+        return;
+    }
+    remaking_ = false;
+    logLine("The browser control could not be made again: " + error.message);
+}
+
 Error WebView2Browser::creationFailure(std::string_view step, HRESULT result) {
     return fail(ErrorKind::unavailable,
                 std::string(step) + " failed with " + hex08(static_cast<std::uint32_t>(result)));
@@ -125,11 +141,12 @@ Error WebView2Browser::creationFailure(std::string_view step, HRESULT result) {
 HRESULT WebView2Browser::environmentCompleted(HRESULT result,
                                               wv2::ICoreWebView2Environment* environment) {
     if (FAILED(result) || !environment) {
-        embedFailure_ =
-            creationFailure("Creating environment", FAILED(result) ? result : E_POINTER);
+        creationFailed(
+            creationFailure("Creating environment", FAILED(result) ? result : E_POINTER));
         return S_OK;
     }
     environment->AddRef();
+    if (environment_) environment_->Release();
     environment_ = environment;
     auto handler =
         new ControllerHandler(wv2::IID_ICoreWebView2CreateCoreWebView2ControllerCompletedHandler,
@@ -138,21 +155,21 @@ HRESULT WebView2Browser::environmentCompleted(HRESULT result,
                               });
     HRESULT started = environment_->CreateCoreWebView2Controller(hwnd_, handler);
     // A refused start would leave Embed waiting for a completion that never comes.
-    if (FAILED(started)) embedFailure_ = creationFailure("Creating controller", started);
+    if (FAILED(started)) creationFailed(creationFailure("Creating controller", started));
     return S_OK;
 }
 
 HRESULT WebView2Browser::controllerCompleted(HRESULT result,
                                              wv2::ICoreWebView2Controller* controller) {
     if (FAILED(result) || !controller) {
-        embedFailure_ = creationFailure("Creating controller", FAILED(result) ? result : E_POINTER);
+        creationFailed(creationFailure("Creating controller", FAILED(result) ? result : E_POINTER));
         return S_OK;
     }
     controller->AddRef();
     controller_ = controller;
     HRESULT got = controller_->get_CoreWebView2(&webview_);
     if (FAILED(got) || !webview_) {
-        embedFailure_ = creationFailure("Creating controller", FAILED(got) ? got : E_POINTER);
+        creationFailed(creationFailure("Creating controller", FAILED(got) ? got : E_POINTER));
         return S_OK;
     }
     wv2::EventRegistrationToken token{};
@@ -184,9 +201,76 @@ HRESULT WebView2Browser::controllerCompleted(HRESULT result,
                 return navigationCompleted(args);
             }),
         &token);
+    webview_->add_ProcessFailed(
+        new ProcessFailedHandler(
+            wv2::IID_ICoreWebView2ProcessFailedEventHandler,
+            [this](wv2::ICoreWebView2*, wv2::ICoreWebView2ProcessFailedEventArgs* args) {
+                return processFailed(args);
+            }),
+        &token);
     inited_.store(true);
     if (focusOnInit_) controller_->MoveFocus(wv2::MOVE_FOCUS_REASON_PROGRAMMATIC);
+    if (remaking_) remade();
     return S_OK;
+}
+
+// A renderer that exited or hangs is the host's to handle; the browser process that exited took
+// the control with it, which is made again here. Other helpers come back by themselves.
+HRESULT WebView2Browser::processFailed(wv2::ICoreWebView2ProcessFailedEventArgs* args) {
+    wv2::ProcessFailedKind kind = wv2::PROCESS_FAILED_KIND_UNKNOWN_PROCESS_EXITED;
+    if (FAILED(args->get_ProcessFailedKind(&kind))) return S_OK;
+    switch (kind) {
+        case wv2::PROCESS_FAILED_KIND_BROWSER_PROCESS_EXITED:
+            remake(true);
+            break;
+        case wv2::PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED:
+            if (options_.pageProcessCallback) options_.pageProcessCallback(PageProcess::ended);
+            break;
+        case wv2::PROCESS_FAILED_KIND_RENDER_PROCESS_UNRESPONSIVE:
+            if (options_.pageProcessCallback) {
+                options_.pageProcessCallback(PageProcess::unresponsive);
+            }
+            break;
+        default:
+            logLine("A helper process of the browser control ended (kind " +
+                    std::to_string(static_cast<int>(kind)) + "); the control goes on");
+            break;
+    }
+    return S_OK;
+}
+
+void WebView2Browser::remake(bool newEnvironment) {
+    if (remaking_) return;
+    remaking_ = true;
+    inited_.store(false);
+    if (controller_) {
+        controller_->Close();
+        controller_->Release();
+        controller_ = nullptr;
+    }
+    if (webview_) {
+        webview_->Release();
+        webview_ = nullptr;
+    }
+    if (newEnvironment || !environment_) {
+        if (Result<void> started = startEnvironment(); !started) creationFailed(started.error());
+        return;
+    }
+    (void)environmentCompleted(S_OK, environment_);
+}
+
+void WebView2Browser::remade() {
+    remaking_ = false;
+    for (const std::string& script : scripts_) {
+        WideArg text(script);
+        if (text.get()) webview_->AddScriptToExecuteOnDocumentCreated(text.get(), nullptr);
+    }
+    if (settings_) {
+        wv2::ICoreWebView2Settings* settings = nullptr;
+        if (SUCCEEDED(webview_->get_Settings(&settings)) && settings) settings_->moveTo(settings);
+    }
+    Resize();
+    if (options_.pageProcessCallback) options_.pageProcessCallback(PageProcess::ended);
 }
 
 HRESULT WebView2Browser::webMessageReceived(wv2::ICoreWebView2WebMessageReceivedEventArgs* args) {
@@ -263,6 +347,7 @@ void WebView2Browser::Focus() {
 }
 
 void WebView2Browser::Init(std::string_view script) {
+    scripts_.emplace_back(script);
     WideArg text(script);
     if (webview_ && text.get()) webview_->AddScriptToExecuteOnDocumentCreated(text.get(), nullptr);
 }
@@ -297,6 +382,16 @@ void WebView2Browser::Resize() {
     RECT bounds{};
     GetClientRect(hwnd_, &bounds);
     controller_->put_Bounds(bounds);
+}
+
+std::string WebView2Browser::CurrentAddress() {
+    LPWSTR source = nullptr;
+    if (!webview_ || FAILED(webview_->get_Source(&source))) return "";
+    return takeText(source);
+}
+
+void WebView2Browser::EndPage() {
+    remake(false);
 }
 
 Result<ControlSettings*> WebView2Browser::Settings() {

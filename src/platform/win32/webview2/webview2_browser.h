@@ -4,7 +4,9 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/browser.h"
 #include "platform/win32/webview2/webview2_api.h"
@@ -25,6 +27,9 @@ public:
     void ShowErrorPage(std::string_view html, std::string_view failedAddress) override;
     Result<void> NotifyParentWindowPositionChanged() override;
     void Resize() override;
+    std::string CurrentAddress() override;
+    // Closes the control and makes it again in the same window: a new page process.
+    void EndPage() override;
     Result<ControlSettings*> Settings() override;
 
 private:
@@ -35,6 +40,16 @@ private:
     HRESULT permissionRequested(wv2::ICoreWebView2PermissionRequestedEventArgs* args);
     HRESULT newWindowRequested(wv2::ICoreWebView2NewWindowRequestedEventArgs* args);
     HRESULT navigationCompleted(wv2::ICoreWebView2NavigationCompletedEventArgs* args);
+    HRESULT processFailed(wv2::ICoreWebView2ProcessFailedEventArgs* args);
+    // Starts the environment; its completion makes the controller.
+    Result<void> startEnvironment();
+    // A step of making the control failed: Embed fails, or a control made again is logged.
+    void creationFailed(Error error);
+    // Makes the control again in the same window, with a new environment when the browser
+    // process is gone; the scripts and settings of the first are given to it, and its being
+    // ready is reported as the end of the page's process.
+    void remake(bool newEnvironment);
+    void remade();
 
     BrowserOptions options_;
     HWND hwnd_ = nullptr;
@@ -46,6 +61,9 @@ private:
     std::optional<Error> embedFailure_;  // why the control could not be made
     bool errorPageLoading_ = false;      // the host's error page is on its way in
     std::unique_ptr<WebView2Settings> settings_;
+    std::wstring dataFolder_;
+    std::vector<std::string> scripts_;  // every document-start script, in order
+    bool remaking_ = false;
 };
 
 }  // namespace korvel::win32

@@ -1,0 +1,25 @@
+// Running a program of this session to its end: its windows shown, its standard streams this
+// process's, and how it ended.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/result.h"
+
+namespace korvel {
+
+// How a program that was waited for ended: its exit status, or the signal that ended it (POSIX;
+// 0 when it exited by itself).
+struct ProcessEnd {
+    unsigned long status = 0;
+    int signal = 0;
+    bool operator==(const ProcessEnd&) const = default;
+};
+
+// Starts the program (by full path) with its arguments, each reaching it as it stands, and waits
+// for it to end.
+Result<ProcessEnd> runToEnd(std::string_view program, const std::vector<std::string>& args);
+
+}  // namespace korvel
