@@ -59,6 +59,8 @@ protected:
                                   newWindows.emplace_back(address, page);
                                   return address.starts_with("https://lms.korvel.com.tr/");
                               },
+                              {},
+                              false,
                               {}};
     }
     WindowHandle handle() const {

@@ -18,9 +18,9 @@ TEST(OturumAcilisiLinux, TheAutostartEntryStartsTheProgramKeptRunning) {
         const char* configHome;  // XDG_CONFIG_HOME
         const char* entry;
     } cases[] = {
-        {"", "/home/u/.config/autostart/OLVIN.desktop"},
-        {"relative/ignored", "/home/u/.config/autostart/OLVIN.desktop"},
-        {"/home/u/ayar", "/home/u/ayar/autostart/OLVIN.desktop"},
+        {"", "/home/u/.config/autostart/OLVIN Kiosk.desktop"},
+        {"relative/ignored", "/home/u/.config/autostart/OLVIN Kiosk.desktop"},
+        {"/home/u/ayar", "/home/u/ayar/autostart/OLVIN Kiosk.desktop"},
     };
     for (const auto& c : cases) {
         SimSystem s(PathStyle::posix);
