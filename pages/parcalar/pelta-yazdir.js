@@ -33,13 +33,19 @@ function sablonAnahtari(anahtar) {
 
 // What each template remembers of its printer, in the settings record under `baski` by template key:
 // the printer's resolution in dots per inch (thermal rolls 203, sheets 300, which a 600 dpi printer
-// also prints in whole dots).
+// also prints in whole dots) and its calibration: the print moved by x and y mm and scaled by olcek %.
 const COZUNURLUKLER = [203, 300, 600];
+const KALIBRASYON = { x: [-20, 20, 0], y: [-20, 20, 0], olcek: [50, 150, 100] };
 function baskiAyari(anahtar) {
   const hepsi = ayar.baski && typeof ayar.baski === 'object' ? ayar.baski : {};
   const kayit = Object.hasOwn(hepsi, anahtar) && hepsi[anahtar] && typeof hepsi[anahtar] === 'object' ? hepsi[anahtar] : {};
   const dpi = COZUNURLUKLER.includes(kayit.dpi) ? kayit.dpi : anahtar.startsWith('t-') ? 203 : 300;
-  return { dpi };
+  const sonuc = { dpi };
+  for (const [alan, [enAz, enCok, varsayilan]] of Object.entries(KALIBRASYON)) {
+    const deger = Number.isFinite(kayit[alan]) ? kayit[alan] : varsayilan;
+    sonuc[alan] = Math.min(enCok, Math.max(enAz, deger));
+  }
+  return sonuc;
 }
 
 function baskiAyariYaz(anahtar, degisen) {
@@ -255,17 +261,17 @@ function eksikUrunuAc(olay) {
 // The job laid out on pages: the template, the labels per page, the empty cells before the first label.
 function dizgi() {
   const S = sablonBul(ayar.sablon);
-  const { dpi } = baskiAyari(sablonAnahtari(ayar.sablon));
+  const { dpi, x: kx } = baskiAyari(sablonAnahtari(ayar.sablon));
   const n = S.s * S.r;
   const { urun, etiket } = basilacaklar();
   const k = atlanacak(n);
   const sayfaSayisi = etiket.length ? Math.max(1, Math.ceil((k + etiket.length) / n)) : 0;
-  return { S, dpi, n, k, urun, etiket, sayfaSayisi, etiketler: new Map() };
+  return { S, dpi, kx, n, k, urun, etiket, sayfaSayisi, etiketler: new Map() };
 }
 
 // The cells of page p of a layout.
 function sayfaIci(d, p) {
-  const { S, dpi, n, k, etiket, etiketler } = d;
+  const { S, dpi, kx, n, k, etiket, etiketler } = d;
   const parcalar = [];
   for (let j = 0; j < n; j++) {
     const u = etiket[p * n + j - k];
@@ -275,18 +281,26 @@ function sayfaIci(d, p) {
     const ust = S.my + Math.floor(j / S.s) * S.h;
     parcalar.push(
       `<div class="hucre" style="left:${mmYazi(sol)};top:${mmYazi(ust)};width:${mmYazi(S.w)};height:${mmYazi(S.h)};` +
-        `${noktaKaydirmasi(sol, S, dpi)}">` +
+        `${noktaKaydirmasi(sol + kx, S, dpi)}">` +
         `${etiketler.get(u)}</div>`,
     );
   }
   return parcalar.join('');
 }
 
-// Lays the labels of the job out on pages into `hedef`; `olcek` is the preview zoom (none when printing).
+// The calibration of the template's printer around the content of a printed page.
+function kalibreEt(ici, k) {
+  const donusum = `translate(${mmYazi(k.x)}, ${mmYazi(k.y)}) scale(${k.olcek / 100})`;
+  return `<div class="kalibre" style="transform:${donusum}">${ici}</div>`;
+}
+
+// Lays the labels of the job out on pages into `hedef`; `olcek` is the preview zoom (none when printing,
+// where the pages carry the printer's calibration).
 // `dolu(p)` tells which pages get their labels now (all by default); the others stay empty boxes of the
 // page's size, for the preview to fill when they come into view.
 function sayfalar(hedef, olcek, kesim, dolu = () => true) {
   const d = dizgi();
+  const k = baskiAyari(sablonAnahtari(ayar.sablon));
   // A printed page is a pixel shorter than its paper: an engine that rounds the paper down to whole
   // pixels (WebKitGTK) would otherwise carry the page's last fraction of a pixel onto a blank page.
   const yukseklik = olcek ? mmYazi(d.S.ph) : `calc(${mmYazi(d.S.ph)} - 1px)`;
@@ -294,7 +308,8 @@ function sayfalar(hedef, olcek, kesim, dolu = () => true) {
   const parcalar = [];
   for (let p = 0; p < d.sayfaSayisi; p++) {
     const ici = dolu(p) ? sayfaIci(d, p) : '';
-    parcalar.push(`<div class="sayfa${kesim ? ' kesim' : ''}${ici ? '' : ' bos-sayfa'}" style="${sayfaStili}">${ici}</div>`);
+    const icerik = ici && !olcek ? kalibreEt(ici, k) : ici;
+    parcalar.push(`<div class="sayfa${kesim ? ' kesim' : ''}${ici ? '' : ' bos-sayfa'}" style="${sayfaStili}">${icerik}</div>`);
   }
   hedef.innerHTML = d.etiket.length ? parcalar.join('') : BOS_BASKI_HTML;
   $('yOzet').textContent = `${d.urun.length} ürün · ${d.etiket.length} etiket · ${d.sayfaSayisi} sayfa`;
@@ -364,21 +379,45 @@ function yazdir(yineDe = false) {
   }, 60);
 }
 
+// One page of the template with every label's rectangle outlined, printed with the calibration: what
+// the printer makes of it shows how far to move or scale the print.
+function denemeSayfasi() {
+  const S = sablonBul(ayar.sablon);
+  const k = baskiAyari(sablonAnahtari(ayar.sablon));
+  const hucreler = [];
+  for (let j = 0; j < S.s * S.r; j++) {
+    const sol = S.mx + (j % S.s) * S.w;
+    const ust = S.my + Math.floor(j / S.s) * S.h;
+    hucreler.push(`<div class="hucre deneme" style="left:${mmYazi(sol)};top:${mmYazi(ust)};width:${mmYazi(S.w)};height:${mmYazi(S.h)}"></div>`);
+  }
+  const stil = `width:${mmYazi(S.pw)};height:calc(${mmYazi(S.ph)} - 1px)`;
+  $('baski').innerHTML = `<div class="sayfa" style="${stil}">${kalibreEt(hucreler.join(''), k)}</div>`;
+  sayfaKuraliYaz(S);
+  setTimeout(() => window.print(), 60);
+}
+
 // Print-screen controls ↔ settings record.
 function yazdirmaAyarYukle() {
   $('ySablon').value = sablonAnahtari(ayar.sablon);
-  $('yDpi').value = baskiAyari(sablonAnahtari(ayar.sablon)).dpi;
+  baskiAlanlariniDoldur(sablonAnahtari(ayar.sablon));
   $('yBosluk').value = ayar.bosluk;
   for (const anahtar of GORUNUM_ANAHTARLARI) $('y-' + anahtar).checked = Boolean(ayar[anahtar]);
   for (const renk of document.querySelectorAll('input[name="yRenk"]')) renk.checked = renk.value === ayar.renk;
+}
+
+const BASKI_ALANLARI = { dpi: 'yDpi', x: 'yKalX', y: 'yKalY', olcek: 'yKalOlcek' };
+function baskiAlanlariniDoldur(anahtar) {
+  const k = baskiAyari(anahtar);
+  for (const [alan, id] of Object.entries(BASKI_ALANLARI)) $(id).value = k[alan];
 }
 
 // The printer's settings belong to the template: a change of template shows the new template's, a change
 // of them is stored for the template shown.
 function yazdirAyarlariniOku(olay) {
   ayar.sablon = $('ySablon').value;
-  if (olay?.target === $('ySablon')) $('yDpi').value = baskiAyari(ayar.sablon).dpi;
-  if (olay?.target === $('yDpi')) baskiAyariYaz(ayar.sablon, { dpi: Number($('yDpi').value) });
+  if (olay?.target === $('ySablon')) baskiAlanlariniDoldur(ayar.sablon);
+  const alan = Object.keys(BASKI_ALANLARI).find((a) => olay?.target === $(BASKI_ALANLARI[a]));
+  if (alan) baskiAyariYaz(ayar.sablon, { [alan]: KV.sayi(olay.target.value) });
   ayar.bosluk = KV.sayi($('yBosluk').value);
   for (const anahtar of GORUNUM_ANAHTARLARI) ayar[anahtar] = $('y-' + anahtar).checked;
   const renk = document.querySelector('input[name="yRenk"]:checked');
@@ -402,6 +441,7 @@ function yazdirmaHazirla() {
   $('yAyarlar').addEventListener('input', yazdirAyarlariniOku);
   $('btnYazdir').addEventListener('click', () => yazdir());
   $('btnYineDeYazdir').addEventListener('click', () => yazdir(true));
+  $('btnDeneme').addEventListener('click', denemeSayfasi);
   $('yEksikListe').addEventListener('click', eksikUrunuAc);
   window.addEventListener('resize', pencereBoyutlandi);
 }
