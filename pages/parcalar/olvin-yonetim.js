@@ -79,15 +79,17 @@ function slaytSatirlariCiz() {
   if (!Array.isArray(ayar.slaytlar)) ayar.slaytlar = [];
   const kap = $('slaytSatirlari');
   kap.textContent = '';
+  let sira = 0; // the rows' numbers as shown: entries that are no slide get no row
   ayar.slaytlar.forEach((s, i) => {
     if (!nesneMi(s)) return;
+    sira += 1;
     const satir = document.createElement('div');
     satir.className = 'slaytSatir';
     for (const [alan, yer] of [['e', 'Etiket'], ['b', 'Başlık'], ['a', 'Alt yazı']]) {
       const girdi = document.createElement('input');
       girdi.className = 'alan';
       girdi.placeholder = yer;
-      girdi.setAttribute('aria-label', (i + 1) + '. slayt: ' + yer);
+      girdi.setAttribute('aria-label', sira + '. slayt: ' + yer);
       girdi.dataset.alan = alan;
       girdi.value = yazi(s[alan]);
       girdi.addEventListener('input', () => { s[alan] = girdi.value; ayarKaydet(); });
@@ -96,7 +98,7 @@ function slaytSatirlariCiz() {
     const sil = document.createElement('button');
     sil.className = 'dugme';
     sil.textContent = '×';
-    sil.setAttribute('aria-label', (i + 1) + '. slaytı sil');
+    sil.setAttribute('aria-label', sira + '. slaytı sil');
     sil.addEventListener('click', () => {
       ayar.slaytlar.splice(i, 1);
       ayarKaydet();

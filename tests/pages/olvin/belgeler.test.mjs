@@ -113,7 +113,7 @@ describe('malformed stored records', () => {
     const slaytlar = [null, { b: 'Bir' }, 5, { b: 'İki' }];
     const { page, host } = await kioskAc(browser, { ayar: { slaytlar } });
     await yonetimeGir(page, 'Kampanyalar');
-    await page.locator('.slaytSatir').nth(1).getByRole('button', { name: '×' }).click();
+    await page.locator('.slaytSatir').nth(1).getByRole('button', { name: '2. slaytı sil' }).click();
     await page.clock.runFor(400);
     await bekleKadar(() => yazimlar(host, 'fiyat-ayar').length === 1);
     assert.deepEqual(JSON.parse(host.store.get('fiyat-ayar')).slaytlar, [null, { b: 'Bir' }, 5]);
