@@ -239,7 +239,7 @@ describe('campaigns tab', () => {
     await yonetimeGir(page, '5860', 'Kampanyalar');
     await page.getByRole('button', { name: '+ Slayt ekle' }).click();
     await page.locator('.slaytSatir').nth(1).locator('[placeholder="Başlık"]').fill('Yeni slayt');
-    await page.locator('.slaytSatir').first().getByRole('button', { name: '×' }).click();
+    await page.locator('.slaytSatir').first().getByRole('button', { name: '1. slaytı sil' }).click();
     await page.locator('#otoKutu').uncheck();
     await page.locator('#kayanMetin').fill('Duyuru');
     const ayar = await yeniYazim(page, host, 'fiyat-ayar', 0);
