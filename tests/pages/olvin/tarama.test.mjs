@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { startBrowser } from '../harness/index.mjs';
 import { gorunum, kioskAc, metin, okut, tonlar, urun, yazimlar, yeniYazim } from './kiosk.mjs';
 
-const YAG = urun('8690000000011', 'Ayçiçek yağı', 80, { eski: 100, birim: 'lt', miktar: 1, mensei: 'Türkiye', raf: 'A3', kategori: 'Yağ' });
+const YAG = urun('8690000000011', 'Ayçiçek yağı', 80, { eski: 100, birim: 'lt', miktar: 2, mensei: 'Türkiye', raf: 'A3', kategori: 'Yağ' });
 const UN = urun('8690000000028', 'Un', 1250.5, { birim: 'g', miktar: 1000 });
 const SU = urun('8690000000035', 'Su', 10);
 const KISA = urun('123456', 'Kısa kodlu ürün', 5);
@@ -83,12 +83,12 @@ describe('lookup', () => {
     const { page } = await kioskAc(browser, { urunler: [YAG, UN, SU] });
 
     await okut(page, YAG.barkod);
-    assert.deepEqual(await page.locator('#ciplar .cip').allInnerTexts(), ['1 lt', 'Menşe: Türkiye', 'Reyon A3', 'Yağ']);
+    assert.deepEqual(await page.locator('#ciplar .cip').allInnerTexts(), ['2 lt', 'Menşe: Türkiye', 'Reyon A3', 'Yağ']);
     assert.equal(await metin(page, '#fiyat .tam'), '80');
     assert.equal(await page.locator('#fiyat .kurus').textContent(), ',00 ₺');
     assert.equal(await page.locator('#rozet').textContent(), '%20 İNDİRİM');
     assert.equal(await metin(page, '#eskiFiyat'), '₺100,00');
-    assert.equal(await metin(page, '#birimFiyat'), '₺80,00 / lt');
+    assert.equal(await metin(page, '#birimFiyat'), '₺40,00 / lt');
 
     await okut(page, UN.barkod);
     assert.deepEqual(await page.locator('#ciplar .cip').allInnerTexts(), ['1.000 g']);
