@@ -1,11 +1,15 @@
 // Runs at the start of every document of every window: marks the page as running in the desktop
-// shell, keeps the suite's links inside the window and sends the rest to the default browser,
-// and adds a remembered zoom, desktop shortcuts and title reporting.
+// shell, keeps the suite's links inside the window, sends other web, mail and telephone addresses
+// to the default browser and lets no other address anywhere, and adds a remembered zoom, desktop
+// shortcuts and title reporting.
 (function () {
   window.KORVEL_MASAUSTU = true;
 
-  // The host puts the suite's domain here before it registers the script.
+  // The suite's domain, written in by the build.
   var alanAdi = '{{ALAN_ADI}}'.toLowerCase();
+
+  // Where an address may go from a window of the suite: the host's own rule, inserted by the build.
+  var judgeAddress = /*@parca "parcalar/adres_kurali.js"*/;
 
   var ZOOM_KEY = 'kv.zoom';
   var ZOOM_STEP = 0.1;
@@ -33,15 +37,16 @@
     }
   }
 
-  // Whether an address belongs inside the window: the suite's domain and its sub-domains,
-  // the page's own host, and every scheme other than web, mail and telephone addresses.
-  function ic(url) {
-    if (!url) return true;
-    if (url.protocol !== 'http:' && url.protocol !== 'https:') {
-      return url.protocol !== 'mailto:' && url.protocol !== 'tel:';
-    }
-    var host = url.hostname;
-    return host === alanAdi || host.slice(-(alanAdi.length + 1)) === '.' + alanAdi || host === location.hostname;
+  // Where a resolved address may go; one that could not be resolved (null) goes nowhere.
+  function judge(url) {
+    return url ? judgeAddress(url.href, alanAdi) : { kind: 'nowhere', address: '' };
+  }
+
+  // Suite addresses load in this window (http ones as https), outside ones go to the default
+  // handler, and nothing else goes anywhere.
+  function follow(verdict) {
+    if (verdict.kind === 'outside') callHost('kvDisAc', [verdict.address]);
+    else if (verdict.kind !== 'nowhere') location.assign(verdict.address);
   }
 
   document.addEventListener('click', function (event) {
@@ -49,27 +54,22 @@
     if (!link || link.hasAttribute('download')) return;
     var href = link.getAttribute('href');
     if (href === '' || href.charAt(0) === '#') return;
+    var newWindow = link.getAttribute('target') === '_blank';
     var url = resolve(href);
-    if (!ic(url)) {
-      event.preventDefault();
-      callHost('kvDisAc', [url.href]);
-    } else if (url && link.getAttribute('target') === '_blank') {
-      event.preventDefault();
-      location.assign(url.href);
-    }
+    // a javascript: link runs the page's own script in this page; in a new window it runs nowhere
+    if (!newWindow && url && url.protocol === 'javascript:') return;
+    var verdict = judge(url);
+    if (verdict.kind === 'suite' && !newWindow) return;
+    event.preventDefault();
+    follow(verdict);
   }, true);
 
   var pageOpen = window.open;
   window.open = function (u) {
     if (u === undefined || u === null || String(u) === '') return pageOpen.apply(window, arguments);
-    var url = resolve(String(u));
-    if (!url) return pageOpen.apply(window, arguments);
-    if (!ic(url)) {
-      callHost('kvDisAc', [url.href]);
-      return null;
-    }
-    location.assign(url.href);
-    return window;
+    var verdict = judge(resolve(String(u)));
+    follow(verdict);
+    return verdict.kind === 'suite' || verdict.kind === 'suiteHttp' ? window : null;
   };
 
   function storedZoom() {

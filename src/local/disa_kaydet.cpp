@@ -1,6 +1,7 @@
 #include "local/disa_kaydet.h"
 
 #include "domain/klasorler.h"
+#include "local/aygit_adi.h"
 #include "local/tek_adimda_yaz.h"
 
 namespace korvel {
@@ -36,26 +37,37 @@ std::string sonParca(std::string_view yol) {
     return std::string(yol);
 }
 
-// Names that Windows reads as a device, whatever the extension or letter case ("nul.csv",
-// "Com1"): a file exported elsewhere may be copied there.
-bool aygitAdiMi(std::string_view ad) {
-    std::string govde(ad.substr(0, ad.find('.')));
-    while (!govde.empty() && govde.back() == ' ') govde.pop_back();
-    for (char& c : govde) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    if (govde == "CON" || govde == "PRN" || govde == "AUX" || govde == "NUL") return true;
-    return govde.size() == 4 && (govde.starts_with("COM") || govde.starts_with("LPT")) &&
-           govde[3] >= '1' && govde[3] <= '9';
-}
-
-bool csvMi(std::string_view ad) {
-    if (ad.size() < 4) return false;
-    std::string son(ad.substr(ad.size() - 4));
-    for (char& c : son) {
+std::string kucukHarfle(std::string_view metin) {
+    std::string sonuc(metin);
+    for (char& c : sonuc) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
-    return son == ".csv";
+    return sonuc;
+}
+
+// The extension in lower case: from the last dot on, or empty.
+std::string uzanti(std::string_view ad) {
+    const auto nokta = ad.rfind('.');
+    return nokta == std::string_view::npos ? std::string() : kucukHarfle(ad.substr(nokta));
+}
+
+// Control characters (NUL included, C1 too) and the marks that turn the direction of text, with
+// which "rapor\u202Evsc.sh" shows as "raporhs.csv".
+bool yasakKodVarMi(std::string_view ad) {
+    constexpr std::string_view yonIsaretleri[] = {
+        "\u061C", "\u200E", "\u200F", "\u202A", "\u202B", "\u202C",
+        "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069",
+    };
+    for (std::size_t i = 0; i < ad.size(); ++i) {
+        const auto c = static_cast<unsigned char>(ad[i]);
+        if (c < 0x20 || c == 0x7f) return true;
+        const auto sonraki = i + 1 < ad.size() ? static_cast<unsigned char>(ad[i + 1]) : 0;
+        if (c == 0xc2 && sonraki >= 0x80 && sonraki <= 0x9f) return true;
+    }
+    for (std::string_view isaret : yonIsaretleri) {
+        if (ad.find(isaret) != std::string_view::npos) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -66,8 +78,9 @@ std::string disaAktarmaKlasoru(const System& s) {
 
 std::string disaAktarmaAdi(std::string_view ad) {
     const std::string son = sonParca(kirp(ad));
-    if (son.empty() || son.back() == '.' || son.back() == ' ' || aygitAdiMi(son) ||
-        son.find_first_of(kYasakKarakterler) != std::string::npos) {
+    const std::string tur = uzanti(son);
+    if (son.size() > kDisaAktarmaAdiEnUzun || (tur != ".csv" && tur != ".txt") || aygitAdiMi(son) ||
+        yasakKodVarMi(son) || son.find_first_of(kYasakKarakterler) != std::string::npos) {
         return "";
     }
     return son;
@@ -80,7 +93,7 @@ Result<std::string> disaKaydet(System& s, std::string_view ad, std::string_view 
     (void)s.createFolders(klasor);
 
     std::string baytlar;
-    if (csvMi(dosyaAdi)) baytlar = kBom;
+    if (uzanti(dosyaAdi) == ".csv") baytlar = kBom;
     baytlar += icerik;
     const std::string yol = yolBirlestir(s, {klasor, dosyaAdi});
     if (Result<void> yazildi = tekAdimdaYaz(s, yol, baytlar); !yazildi) return yazildi.error();

@@ -1,9 +1,11 @@
 // Export of a local program's file into the user's documents, shown in the file manager.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "local/tek_adimda_yaz.h"
 #include "platform/result.h"
 #include "platform/system.h"
 
@@ -12,11 +14,15 @@ namespace korvel {
 // The folder "KORVEL" in the user's documents.
 std::string disaAktarmaKlasoru(const System& s);
 
+// The longest export name, in bytes: the temporary file written beside it (see tek_adimda_yaz.h)
+// must still fit in a file name of 255 bytes, and UTF-16 units.
+inline constexpr std::size_t kDisaAktarmaAdiEnUzun = 255 - kGeciciEkEnUzun;
+
 // The file name an export is written under: the given name trimmed, only its last path element
-// (after the last "\" or "/", trailing separators and a drive prefix dropped; nothing left gives
-// "."). Empty when that is empty, ends in a dot or a space, is a name Windows keeps for a device
-// (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, with any extension, in any letter case) or holds any
-// of \ / : * ? " < > |.
+// (after the last "\" or "/", trailing separators and a drive prefix dropped). Empty when that
+// does not end in ".csv" or ".txt" (in any letter case), is longer than kDisaAktarmaAdiEnUzun,
+// names a device (see aygit_adi.h), or holds a control character, a mark that turns the direction
+// of text, or any of \ / : * ? " < > |.
 std::string disaAktarmaAdi(std::string_view ad);
 
 // Writes the content (".csv" files with a UTF-8 byte-order mark before it) into the export folder,

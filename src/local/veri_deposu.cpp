@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "domain/klasorler.h"
+#include "local/aygit_adi.h"
 #include "local/belge_kilidi.h"
 #include "local/tek_adimda_yaz.h"
 
@@ -15,7 +16,7 @@ bool gecerliBelgeAdi(std::string_view ad) {
         const bool ok = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
         if (!ok) return false;
     }
-    return true;
+    return !aygitAdiMi(ad);  // "con.json" would be a device on Windows
 }
 
 Result<std::string> veriYolu(const System& s, std::string_view ad) {

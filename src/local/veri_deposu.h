@@ -14,7 +14,8 @@ namespace korvel {
 // The largest document accepted, in bytes (40 MiB); a document of exactly this size is accepted.
 constexpr std::size_t enBuyukBelge = 41943040;
 
-// 1 to 40 characters, each "a"-"z", "0"-"9" or "-".
+// 1 to 40 characters, each "a"-"z", "0"-"9" or "-", and no name Windows keeps for a device
+// ("con", "com1", see aygit_adi.h).
 bool gecerliBelgeAdi(std::string_view ad);
 
 // The data folder joined with ad + ".json"; the invalid error "geçersiz ad" for a name that is not

@@ -12,9 +12,43 @@ Error invalid(std::string_view why) {
     return fail(ErrorKind::invalid, "json: " + std::string(why));
 }
 
+// Whether lists and objects nest deeper than `limit` anywhere in the text (brackets inside strings
+// do not count); the text need not be valid JSON.
+bool nestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Result<rpcMessage> decodeRpcMessage(std::string_view text) {
+    if (text.size() > kMaxCallMessageBytes) {
+        return invalid("the message is larger than " + std::to_string(kMaxCallMessageBytes >> 20) +
+                       " MiB");
+    }
+    if (nestsDeeperThan(text, kMaxCallMessageDepth)) {
+        return invalid("lists and objects nest deeper than " +
+                       std::to_string(kMaxCallMessageDepth) + " levels");
+    }
     json parsed;
     try {
         parsed = json::parse(text);
@@ -48,6 +82,27 @@ Result<rpcMessage> decodeRpcMessage(std::string_view text) {
         message.Params = params->get<std::vector<json>>();
     }
     return message;
+}
+
+std::optional<std::int64_t> leadingCallId(std::string_view text) {
+    constexpr std::string_view head = "{\"id\":";
+    if (!text.starts_with(head)) return std::nullopt;
+    text.remove_prefix(head.size());
+    const bool negative = text.starts_with('-');
+    if (negative) text.remove_prefix(1);
+    std::uint64_t magnitude = 0;
+    std::size_t digits = 0;
+    for (; digits < text.size() && text[digits] >= '0' && text[digits] <= '9'; ++digits) {
+        if (digits == 19) return std::nullopt;  // past any 64-bit number
+        magnitude = magnitude * 10 + static_cast<std::uint64_t>(text[digits] - '0');
+    }
+    if (digits == 0 || digits == text.size() || (text[digits] != ',' && text[digits] != '}')) {
+        return std::nullopt;
+    }
+    constexpr auto largest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (magnitude > largest + (negative ? 1 : 0)) return std::nullopt;
+    if (negative) return static_cast<std::int64_t>(0 - magnitude);
+    return static_cast<std::int64_t>(magnitude);
 }
 
 std::string jsString(std::string_view text) {

@@ -40,9 +40,7 @@ std::unique_ptr<WebView> NewWithOptions(WindowSystem& windows, BrowserRuntime& r
         options.DataPath,
         [self](std::string_view text, std::string_view source) { self->msgcb(text, source); },
         {{permission::KindClipboardRead, permission::StateAllow}},
-        [self](std::string_view address, std::string_view page) {
-            return self->newWindow(address, page);
-        },
+        [self](std::string_view address, std::string_view) { return self->newWindow(address); },
         [self](const LoadEnd& end) { return self->loadEnded(end); },
         options.CpuRendering,
         [self](PageProcess event) { self->pageProcessReported(event); }});
@@ -291,6 +289,12 @@ void webview::msgcb(std::string_view text, std::string_view source) {
     auto message = decodeRpcMessage(text);
     if (!message) {
         logLine("invalid RPC message: " + message.error().message);
+        // A call the binding script made still settles: its promise is rejected with the reason.
+        if (const std::optional<std::int64_t> id = leadingCallId(text)) {
+            Dispatch([this, script = rejectScript(std::to_string(*id), message.error().message)] {
+                Eval(script);
+            });
+        }
         return;
     }
     if (message->Method == kShowPageAgainCall) {
@@ -301,12 +305,15 @@ void webview::msgcb(std::string_view text, std::string_view source) {
     Dispatch([this, script = answerScript(message->ID, outcome)] { Eval(script); });
 }
 
-bool webview::newWindow(std::string_view address, std::string_view page) {
-    switch (newWindowTarget(address, page, trustedDomain_)) {
+bool webview::newWindow(std::string_view address) {
+    const NewWindowDecision decision = newWindowTarget(address, trustedDomain_);
+    switch (decision.target) {
         case NewWindowTarget::sameWindow:
-            return true;
+            if (decision.address == address) return true;
+            browser->Navigate(decision.address);  // the https form of a suite address
+            return false;
         case NewWindowTarget::outside:
-            if (openOutside_) openOutside_(std::string(address));
+            if (openOutside_) openOutside_(decision.address);
             return false;
         case NewWindowTarget::nowhere:
             return false;

@@ -40,9 +40,9 @@ public:
     // The page-message handler: decodes a call message, calls its binding and queues the answer.
     void msgcb(std::string_view text, std::string_view source);
     CallOutcome callbinding(const rpcMessage& message);
-    // A new window the page asked for: true when it loads in this window instead; an outside
-    // address goes to the default handler.
-    bool newWindow(std::string_view address, std::string_view page);
+    // A new window the page asked for: true when the control loads it in this window instead; an
+    // http address of the suite loads as https, an outside address goes to the default handler.
+    bool newWindow(std::string_view address);
     // The end of a load of the main document: true when the window's own page took the place of
     // the control's error page.
     bool loadEnded(const LoadEnd& end);

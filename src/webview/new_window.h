@@ -2,17 +2,24 @@
 // window that asked, others go to the user's default handler, and nothing opens a bare window.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace korvel {
 
 enum class NewWindowTarget {
-    sameWindow,  // a web address of the suite's domain (sub-domains too) or of the asking page's host
+    sameWindow,  // an address of the suite (see suite_address.h): loads in the asking window
     outside,     // any other web address, or a mail or telephone address
     nowhere,     // anything else (an empty window, data:, javascript:, about:...)
 };
 
-NewWindowTarget newWindowTarget(std::string_view address, std::string_view page,
-                                std::string_view domain);
+struct NewWindowDecision {
+    NewWindowTarget target = NewWindowTarget::nowhere;
+    // sameWindow: the address to load (an http address of the suite in its https form);
+    // outside: the address for the default handler, rebuilt from its parts.
+    std::string address;
+};
+
+NewWindowDecision newWindowTarget(std::string_view address, std::string_view domain);
 
 }  // namespace korvel

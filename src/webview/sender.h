@@ -9,8 +9,9 @@ namespace korvel {
 // The address a document shown with SetHtml reports as its own.
 inline constexpr std::string_view kHostPageAddress = "about:blank";
 
-// `source`: the address of the posting document. `domain`: the suite's domain; its sub-domains
-// count too. `hostPageShown`: the window's last page was set with SetHtml.
+// `source`: the address of the posting document. `domain`: the suite's domain; its https pages
+// (sub-domains too, see suite_address.h) may call. `hostPageShown`: the window's last page was set
+// with SetHtml.
 bool isTrustedSender(std::string_view source, std::string_view domain, bool hostPageShown);
 
 }  // namespace korvel

@@ -12,8 +12,10 @@
 namespace korvel {
 
 // The address kvDisAc hands to the default handler: an absolute http, https, mailto or tel
-// address (scheme in any case) written back with its scheme in lower case. None for any other
-// scheme, a relative address or a text that is no address.
+// address, rebuilt from its parsed parts with the scheme and host in lower case and every byte
+// outside the address characters percent-encoded, so that no space, quote or backslash reaches the
+// system's command line (see webview/suite_address.h). None for any other scheme, a relative
+// address, a text that is no address or one with an unreadable host or port.
 std::optional<std::string> disAdres(std::string_view metin);
 
 // The window title for a page title: the trimmed page title, followed by " — " and the

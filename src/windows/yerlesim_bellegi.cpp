@@ -1,7 +1,9 @@
 #include "windows/yerlesim_bellegi.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <limits>
 #include <mutex>
 
@@ -16,10 +18,29 @@ namespace {
 constexpr std::int32_t kEnKucukGenislik = 500;
 constexpr std::int32_t kEnKucukYukseklik = 350;
 constexpr auto kAralik = std::chrono::seconds(3);
+// How much of the title bar must lie in a work area for the user to grab it, in 1/96 inch: this
+// width, and this height above the work area's bottom; its top may lie this much above the work
+// area's top (the frame's edge, which Windows counts into the rectangle).
+constexpr std::int32_t kTutmaGenisligi = 100;
+constexpr std::int32_t kTutmaYuksekligi = 20;
+constexpr std::int32_t kCerceveKenari = 8;
 
 // b - a with the wrap-around of 32-bit arithmetic.
 std::int32_t fark(std::int32_t b, std::int32_t a) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(b) - static_cast<std::uint32_t>(a));
+}
+
+// Whether the title bar at the top of the rectangle lies in the work area of its monitor enough
+// to be grabbed: a window whose title bar is out of reach could not be moved back.
+bool baslikTutulur(WindowSystem& pencereler, MonitorHandle ekran, std::int32_t sol,
+                   std::int32_t ust, std::int32_t sag) {
+    monitor bilgi;
+    if (!pencereler.getMonitorInfo(ekran, bilgi)) return false;
+    const unsigned dpi = pencereler.getDpiForMonitor(ekran);
+    const std::int64_t genislik = std::int64_t{std::min(sag, bilgi.WR)} - std::max(sol, bilgi.WL);
+    return std::int64_t{ust} >= std::int64_t{bilgi.WT} - toPixels(kCerceveKenari, dpi) &&
+           std::int64_t{ust} + toPixels(kTutmaYuksekligi, dpi) <= bilgi.WB &&
+           genislik >= toPixels(kTutmaGenisligi, dpi);
 }
 
 bool geriYukle(const System& s, WindowSystem& pencereler, const std::string& anahtar,
@@ -38,6 +59,7 @@ bool geriYukle(const System& s, WindowSystem& pencereler, const std::string& ana
         fark(alt, ust) < toPixels(kEnKucukYukseklik, dpi)) {
         return false;
     }
+    if (!baslikTutulur(pencereler, ekran, sol, ust, sag)) return false;
     yerlesim y;
     y.ShowCmd = durum == sw::Maximize ? sw::Maximize : sw::ShowNormal;
     y.L = sol;

@@ -29,7 +29,9 @@ std::string yerlesimMetni(const yerlesim& y);
 
 // The restore of one key, handed to the host as its placement hook: places and shows a new window
 // as the file says and answers true, or answers false when the file is missing, malformed, on no
-// present monitor, or smaller than 500 x 350 units of 1/96 inch at that monitor's scale. UI thread.
+// present monitor, smaller than 500 x 350 units of 1/96 inch at that monitor's scale, or when its
+// title bar would not lie in a monitor's work area enough to be grabbed (100 units of its width,
+// its top at most 8 units above the work area and 20 units above its bottom). UI thread.
 std::function<bool(WindowHandle)> yerlesimYukle(const System& s, WindowSystem& pencereler,
                                                 std::string anahtar);
 

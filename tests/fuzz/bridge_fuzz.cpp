@@ -5,17 +5,30 @@
 // whole input is the message of the host's own page). The host trusts the suite's domain and shows
 // its own page, and binds functions of every shape the system uses.
 //
+// The host runs on a thread with the 2 MiB stack that the Windows program's main thread has, so
+// that a message which recurses too deep fails here as it would there. Besides libFuzzer's own
+// mutations, one of every eight builds a call whose argument nests lists as deep as the input
+// length allows: deep nesting adds no new code paths, so coverage alone never leads there.
+//
 // Checked for every input, besides the sanitizers' findings:
 //   - a bound function runs only for a document of the host's own page or of an https address
 //     that names the suite's domain, and at most once;
 //   - the host answers a message at most once, and always when a function ran;
+//   - a message of the host's own page that starts as the binding script writes a call
+//     ('{"id":' and a number) is answered exactly once: every call settles;
 //   - an answer is exactly "window._rpc[ID].resolve(JSON); window._rpc[ID] = undefined" or the
 //     same with reject and a JSON text, so nothing a page sent escapes its literal.
+#include <pthread.h>
+
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <mutex>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -83,6 +96,21 @@ bool answerHolds(const std::string& script) {
         }
     }
     return false;
+}
+
+// '{"id":' and at least one digit, then "," or "}": the start of every call the binding script
+// posts.
+bool startsAsACall(std::string_view message) {
+    constexpr std::string_view head = "{\"id\":";
+    if (!message.starts_with(head)) return false;
+    std::size_t at = head.size();
+    if (at < message.size() && message[at] == '-') ++at;
+    const std::size_t digits = at;
+    while (at < message.size() && at - digits < 19 && message[at] >= '0' && message[at] <= '9') {
+        ++at;
+    }
+    return at > digits && at < message.size() && (message[at] == ',' || message[at] == '}') &&
+           (at - digits < 19 || message.substr(digits, 19) <= "9223372036854775807");
 }
 
 struct Harness {
@@ -165,6 +193,8 @@ struct Harness {
         require(browser->evals.size() <= 1, "a message was answered more than once", input);
         require(calls == 0 || browser->evals.size() == 1, "a function ran but nothing answered",
                 input);
+        require(source != "about:blank" || !startsAsACall(message) || browser->evals.size() == 1,
+                "a call was never settled", input);
         for (const std::string& script : browser->evals) {
             if (!answerHolds(script))
                 require(false, "an answer of another shape: " + script, input);
@@ -172,11 +202,74 @@ struct Harness {
     }
 };
 
+// Runs every input on one thread of 2 MiB stack, which owns the host (its UI thread).
+class StackOfTheWindowsProgram {
+public:
+    StackOfTheWindowsProgram() {
+        pthread_attr_t attributes;
+        pthread_attr_init(&attributes);
+        pthread_attr_setstacksize(&attributes, std::size_t{2} << 20);
+        if (pthread_create(&thread_, &attributes, &StackOfTheWindowsProgram::loop, this) != 0) {
+            std::abort();
+        }
+        pthread_attr_destroy(&attributes);
+    }
+
+    void run(std::string_view input) {
+        std::unique_lock lock(m_);
+        input_ = input;
+        pending_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return !pending_; });
+    }
+
+private:
+    static void* loop(void* self) {
+        auto& me = *static_cast<StackOfTheWindowsProgram*>(self);
+        Harness harness;
+        for (;;) {
+            std::unique_lock lock(me.m_);
+            me.changed_.wait(lock, [&] { return me.pending_; });
+            harness.post(me.input_);
+            me.pending_ = false;
+            me.changed_.notify_all();
+        }
+        return nullptr;
+    }
+
+    pthread_t thread_{};
+    std::mutex m_;
+    std::condition_variable changed_;
+    std::string_view input_;
+    bool pending_ = false;
+};
+
 }  // namespace
 }  // namespace korvel
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static korvel::Harness harness;
-    harness.post(std::string_view(reinterpret_cast<const char*>(data), size));
+    static korvel::StackOfTheWindowsProgram host;
+    host.run(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
+}
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+// One mutation in eight: a call of the host's own page to kvNesne whose argument is lists nested
+// as deep as fits, at a depth drawn at random.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t maxSize, unsigned int seed) {
+    std::minstd_rand random(seed);
+    constexpr std::string_view head = "{\"id\":1,\"method\":\"kvNesne\",\"params\":[";
+    constexpr std::string_view tail = "]}";
+    const std::size_t room =
+        maxSize > head.size() + tail.size() + 2 ? (maxSize - head.size() - tail.size()) / 2 : 0;
+    if (room == 0 || random() % 8 != 0) return LLVMFuzzerMutate(data, size, maxSize);
+    const std::size_t depth = 1 + random() % room;
+    std::string call(head);
+    call.append(depth, '[');
+    call.append(depth, ']');
+    call += tail;
+    std::memcpy(data, call.data(), call.size());
+    return call.size();
 }

@@ -122,11 +122,15 @@ TEST_F(WebView2BrowserTest, EmbedsAndServesTheHost) {
                            "\nfocus 0\nmoved\nscript init()\n"
                            "navigate https://lms.korvel.com.tr/\nhtml <p>ş</p>\neval x()\n");
 
+    // Each message carries the address of the document that posted it, not the one the view
+    // shows now (here the suite's): a page still running while another loads is judged as itself.
     postMessage(L"{\"id\":1}", L"https://lms.korvel.com.tr/ders");
+    postMessage(L"{\"id\":2}", L"http://127.0.0.1:8080/dis");
     postMessage(nullptr, L"about:blank");  // not a string
-    EXPECT_EQ(messages,
-              (std::vector<std::pair<std::string, std::string>>{
-                  {"{\"id\":1}", "https://lms.korvel.com.tr/ders"}, {"", "about:blank"}}));
+    EXPECT_EQ(messages, (std::vector<std::pair<std::string, std::string>>{
+                            {"{\"id\":1}", "https://lms.korvel.com.tr/ders"},
+                            {"{\"id\":2}", "http://127.0.0.1:8080/dis"},
+                            {"", "about:blank"}}));
 
     EXPECT_EQ(requestPermission(permission::KindClipboardRead), permission::StateAllow);
     EXPECT_EQ(requestPermission(permission::KindCamera), permission::StateDefault);

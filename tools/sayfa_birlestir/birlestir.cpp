@@ -9,12 +9,13 @@ namespace {
 struct Etiket {
     std::string_view bas;  // up to the piece's name
     std::string_view son;  // after the piece's name
-    std::string_view oge;  // the element the piece goes into
+    std::string_view oge;  // the element the piece goes into; none: the piece itself
 };
 
 constexpr Etiket kEtiketler[] = {
     {"<script src=\"", "\"></script>", "script"},
     {"<link rel=\"stylesheet\" href=\"", "\">", "style"},
+    {"/*@parca \"", "\"*/", ""},
 };
 
 bool basliyor(std::string_view metin, std::size_t yer, std::string_view onek) {
@@ -33,8 +34,9 @@ bool iceriyor(std::string_view metin, std::string_view aranan) {
     return false;
 }
 
-// "<script" or "<link" with attributes: a tag that names a piece.
+// "<script" or "<link" with attributes, or a script's "/*@parca": a tag that names a piece.
 bool etiketBasi(std::string_view metin, std::size_t yer) {
+    if (basliyor(metin, yer, "/*@parca ")) return true;
     if (metin[yer] != '<') return false;
     for (std::string_view ad : {"<script", "<link"}) {
         const std::size_t sonra = yer + ad.size();
@@ -60,6 +62,10 @@ std::size_t etiketiBirlestir(std::string_view metin, std::size_t yer, const Parc
         if (!icerik) {
             hata = std::string(ad) + " okunamadı";
             return 0;
+        }
+        if (e.oge.empty()) {
+            out += *icerik;
+            return adSon + e.son.size() - yer;
         }
         const std::string kapanis = "</" + std::string(e.oge);
         if (iceriyor(*icerik, kapanis)) {

@@ -24,6 +24,7 @@ struct Birlesim {
 // `metin` with
 //   <script src="NAME"></script>         replaced by <script>TEXT</script>,
 //   <link rel="stylesheet" href="NAME">  replaced by <style>TEXT</style>,
+//   /*@parca "NAME"*/                    replaced by TEXT itself (a script's piece in a script),
 //   {{KEY}} of a key of `degerler`       replaced by its value,
 // where TEXT is the piece NAME. Any other {{...}} stays, for the program to fill in at run time.
 // What is inserted is not read again. Fails for a script or style tag in any other form, a piece

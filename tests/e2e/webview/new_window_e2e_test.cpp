@@ -1,6 +1,7 @@
-// New windows a page asks for, on the real control: a suite link opened with the middle button or
-// with a target loads in the same window, an outside one reaches the default handler, and the
-// engine never opens a window of its own.
+// New windows a page asks for, on the real control: a link opened with the middle button or with a
+// target reaches the default handler unless it is the suite's (its own page's host does not make
+// it so), and the engine never opens a window of its own. Suite addresses that stay in the window
+// are the new-window rule's unit tests.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <unistd.h>
@@ -22,11 +23,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Four links 100 pixels high, one under the other. The page's own host counts as the suite here;
-// "localhost" is another host. Once painted, the page asks for /ready-<its path>.
+// Four links 100 pixels high, one under the other, to the page's own host and to "localhost".
+// Once painted, the page asks for /ready-<its path>.
 constexpr const char* kLinksPage = R"(<!doctype html><meta charset="utf-8">
 <style>body{margin:0} a{display:block;height:100px;font:20px sans-serif}</style><body>
-<a href="/in-middle">in, middle button</a><a href="/in-target" target="_blank">in, target</a>
+<a href="/own-middle">own host, middle button</a><a href="/own-target" target="_blank">own host, target</a>
 <a id="c">out, middle button</a><a id="d" target="_blank">out, target</a>
 <script>
 const outside = (p) => 'http://localhost:' + location.port + p;
@@ -75,10 +76,10 @@ TEST(NewWindowE2E, LinksOpenedAsNewWindowsStayInsideOrGoOutside) {
             const char* press;
             const char* expected;  // a request of the server, or "" for one more outside address
         } steps[] = {
-            {"/ready-", 150, " click 1", "/in-target"},
-            {"/ready-in-target", 350, " click 1", ""},
-            {"/ready-in-target", 50, " click 2", "/in-middle"},
-            {"/ready-in-middle", 250, " click 2", ""},
+            {"/ready-", 150, " click 1", ""},
+            {"/ready-", 350, " click 1", ""},
+            {"/ready-", 50, " click 2", ""},
+            {"/ready-", 250, " click 2", ""},
         };
         std::size_t outsideBefore = 0;
         for (const auto& step : steps) {
@@ -104,9 +105,13 @@ TEST(NewWindowE2E, LinksOpenedAsNewWindowsStayInsideOrGoOutside) {
 
     EXPECT_EQ(missed, std::vector<std::string>{});
     const std::string port = server.address("").substr(std::string("http://127.0.0.1:").size());
-    EXPECT_EQ(outside, (std::vector<std::string>{"http://localhost:" + port + "/out-target",
+    EXPECT_EQ(outside, (std::vector<std::string>{"http://127.0.0.1:" + port + "/own-target",
+                                                 "http://localhost:" + port + "/out-target",
+                                                 "http://127.0.0.1:" + port + "/own-middle",
                                                  "http://localhost:" + port + "/out-middle"}));
-    EXPECT_FALSE(server.requested("/out-middle") || server.requested("/out-target"));
+    for (const char* path : {"/own-middle", "/own-target", "/out-middle", "/out-target"}) {
+        EXPECT_FALSE(server.requested(path)) << path;
+    }
     // one line: the host's own window, no window of the engine's
     EXPECT_EQ(std::count(windowsOfProcess.begin(), windowsOfProcess.end(), '\n'), 1)
         << windowsOfProcess;

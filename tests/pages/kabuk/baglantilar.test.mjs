@@ -31,35 +31,49 @@ describe('links and new windows in a shell page', () => {
   });
 
   // [link id, address for kvDisAc or null, address loaded in this window or null, shell cancels the click]
+  // The fixture is served from 127.0.0.1, which is not the suite's: its own addresses go outside too.
   const clicks = [
     ['disari', 'https://baska.example.org/yol?a=1', null, true],
     ['disari-yeni', 'https://baska.example.org/yol', null, true],
     ['benzer-alan', 'https://kotukorvel.test/', null, true],
+    ['alan-kullanici', 'https://korvel.test@baska.example.org/', null, true],
     ['posta', 'mailto:destek@example.org', null, true],
     ['telefon', 'tel:+905550000000', null, true],
     ['icerik', 'https://baska.example.org/', null, true],
+    ['kendi-yeni', '/baska-sayfa', null, true],
+    ['kendi-self', '/baska-sayfa', null, true],
     ['alt-alan-yeni', null, 'https://uygulama.korvel.test/giris', true],
     ['alan-yeni', null, 'https://korvel.test/admin', true],
-    ['kendi-yeni', null, '/baska-sayfa', true],
-    ['kendi-self', null, null, false],
+    ['alan-http', null, 'https://uygulama.korvel.test/ders?a=1', true],
+    ['alan-self', null, null, false],
     ['betik', null, null, false],
-    ['veri', null, null, false],
+    ['betik-yeni', null, null, true],
+    ['veri', null, null, true],
+    ['veri-yeni', null, null, true],
+    ['dosya', null, null, true],
+    ['ayarlar', null, null, true],
+    ['arama', null, null, true],
+    ['bozuk', null, null, true],
     ['parca', null, null, false],
     ['indir', null, null, false],
-    ['bozuk', null, null, false],
     ['baglantisiz', null, null, false],
   ];
   for (const [id, outside, loaded, cancelled] of clicks) {
-    it(`click on #${id}: ${outside ? 'default browser' : loaded ? 'loads in this window' : 'left to the page'}`, async () => {
+    const what = outside ? 'default browser' : loaded ? 'loads in this window' : cancelled ? 'goes nowhere' : 'left to the page';
+    it(`click on #${id}: ${what}`, async () => {
       await page.click('#' + id);
       await hostSettled(page);
       const expectedLoads = loaded ? [new URL(loaded, origin).href] : [];
       assert.deepEqual(await navigationsAfter(page, navigations, expectedLoads.length), expectedLoads);
-      assert.deepEqual(callsOf(host, 'kvDisAc'), outside ? [[outside]] : []);
+      assert.deepEqual(callsOf(host, 'kvDisAc'), outside ? [[new URL(outside, origin).href]] : []);
       assert.equal(await page.evaluate(() => window.sonTiklama), cancelled);
       assert.equal(context.pages().length, 1);
     });
   }
+
+  it('a javascript: link with target _blank runs nowhere', async () => {
+    assert.equal(await page.evaluate(() => window.yeniBetikTiklandi), undefined);
+  });
 
   it('window.open sends outside addresses to the default browser and answers null', async () => {
     const answer = await page.evaluate(() => window.open('https://baska.example.org/x', '_blank'));
@@ -72,7 +86,7 @@ describe('links and new windows in a shell page', () => {
   it('window.open loads suite addresses in this window and answers this window', async () => {
     for (const [address, loaded] of [
       ['https://muhasebe.korvel.test/fatura', 'https://muhasebe.korvel.test/fatura'],
-      ['ic-sayfa', new URL('ic-sayfa', page.url()).href],
+      ['http://korvel.test/x?a=1', 'https://korvel.test/x?a=1'],
     ]) {
       navigations.length = 0;
       assert.equal(await page.evaluate((a) => window.open(a, 'ad', 'width=300') === window, address), true);
@@ -80,6 +94,24 @@ describe('links and new windows in a shell page', () => {
     }
     assert.deepEqual(callsOf(host, 'kvDisAc'), []);
     assert.equal(context.pages().length, 1);
+  });
+
+  it('window.open with any other address opens nothing and answers null', async () => {
+    for (const address of ['javascript:window.acildi = true', 'data:text/html,x', 'file:///etc/passwd', 'ms-settings:x', 'http://[bozuk']) {
+      assert.equal(await page.evaluate((a) => window.open(a), address), null, address);
+    }
+    await hostSettled(page);
+    assert.equal(await page.evaluate(() => window.acildi), undefined);
+    assert.deepEqual(callsOf(host, 'kvDisAc'), []);
+    assert.deepEqual(await navigationsAfter(page, navigations, 0), []);
+    assert.equal(context.pages().length, 1);
+  });
+
+  it("window.open of the page's own address, which is not the suite's, goes to the default browser", async () => {
+    assert.equal(await page.evaluate(() => window.open('ic-sayfa')), null);
+    await hostSettled(page);
+    assert.deepEqual(callsOf(host, 'kvDisAc'), [[new URL('ic-sayfa', page.url()).href]]);
+    assert.deepEqual(await navigationsAfter(page, navigations, 0), []);
   });
 
   it('window.open with no address opens a window as the browser does', async () => {

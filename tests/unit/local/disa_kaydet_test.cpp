@@ -10,19 +10,21 @@ namespace korvel {
 namespace {
 
 TEST(DisaKaydet, FileNames) {
+    const std::string enUzun = std::string(kDisaAktarmaAdiEnUzun - 4, 'a') + ".csv";
     const struct {
-        const char* verilen;
-        const char* ad;
+        std::string verilen;
+        std::string ad;
     } durumlar[] = {
         {"  Rapor.CSV \t", "Rapor.CSV"},
         {"..\\gizli\\urunler.csv", "urunler.csv"},
         {"../../etc/urunler.txt", "urunler.txt"},
-        {"a/b/", "b"},
         {"C:rapor.csv", "rapor.csv"},
         {"a:b.csv", "b.csv"},  // a drive prefix
         {"C:\\Users\\u\\rapor.csv", "rapor.csv"},
-        {"..", ""},
         {"ürünler 2024.csv", "ürünler 2024.csv"},
+        {".csv", ".csv"},
+        {"a/b/", ""},
+        {"..", ""},
         {"", ""},
         {"   ", ""},
         {".", ""},
@@ -30,26 +32,50 @@ TEST(DisaKaydet, FileNames) {
         {"/", ""},
         {"C:", ""},
         {"rapor:1.csv", ""},
-        {"a*b", ""},
-        {"a?b", ""},
-        {"a\"b", ""},
-        {"a<b", ""},
-        {"a>b", ""},
-        {"a|b", ""},
-        // names Windows reads as a device, and names it would shorten
-        {"CON", ""},
+        {"a*b.csv", ""},
+        {"a?b.csv", ""},
+        {"a\"b.csv", ""},
+        {"a<b.csv", ""},
+        {"a>b.csv", ""},
+        {"a|b.csv", ""},
+        // only the kinds of file the pages write
+        {"rapor", ""},
+        {"rapor.sh", ""},
+        {"rapor.csv.exe", ""},
+        {"rapor.", ""},
+        {"x/rapor.csv /", ""},
+        // control characters: a NUL cut the name at the file system
+        {std::string("rapor.sh\0.csv", 13), ""},
+        {"rapor\n.csv", ""},
+        {"rapor\x7f.csv", ""},
+        {"rapor\u0085.csv", ""},
+        // marks that turn the direction of text: "rapor\u202Evsc.sh" shows as "raporhs.csv"
+        {"rapor\u202Evsc.txt", ""},
+        {"a\u200F.csv", ""},
+        {"a\u2066b\u2069.csv", ""},
+        {"a\u061C.txt", ""},
+        // names Windows reads as a device, whatever the extension or letter case
+        {"CON.csv", ""},
         {"nul.csv", ""},
-        {"Aux.tar.gz", ""},
+        {"Aux.tar.txt", ""},
         {"prn .txt", ""},
         {"x/com1.csv", ""},
-        {"LPT9", ""},
-        {"rapor.", ""},
-        {"x/rapor /", ""},
-        {"COM0.csv", "COM0.csv"},
+        {"COM0.csv", ""},
+        {"lpt9.txt", ""},
+        {"LPT0.csv", ""},
+        {"com\u00B9.csv", ""},
+        {"LPT\u00B2.txt", ""},
+        {"Com\u00B3.csv", ""},
+        {"CONIN$.csv", ""},
+        {"conout$.txt", ""},
         {"LPT10.csv", "LPT10.csv"},
+        {"COM\u2074.csv", "COM\u2074.csv"},
         {"CONSOLE.csv", "CONSOLE.csv"},
         {"nulls.csv", "nulls.csv"},
-        {".con", ".con"},
+        {".con.csv", ".con.csv"},
+        // the temporary file beside it must fit in a file name
+        {enUzun, enUzun},
+        {"a" + enUzun, ""},
     };
     for (const auto& d : durumlar) EXPECT_EQ(disaAktarmaAdi(d.verilen), d.ad) << d.verilen;
 }

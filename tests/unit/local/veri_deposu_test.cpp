@@ -21,14 +21,16 @@ TEST(VeriDeposu, NamesAndPaths) {
     SimSystem s(PathStyle::windows);
     s.env["LOCALAPPDATA"] = "C:\\Users\\u\\AppData\\Local";
     const std::string kirk(40, 'a');
-    for (const char* ad : {"urunler", "etiket-ayar", "0", "pencere-olvin"}) {
+    for (const char* ad : {"urunler", "etiket-ayar", "0", "pencere-olvin", "con-1", "com10"}) {
         EXPECT_EQ(veriYolu(s, ad).value_or("?"),
                   "C:\\Users\\u\\AppData\\Local\\KORVEL\\Veri\\" + std::string(ad) + ".json");
     }
     EXPECT_TRUE(veriYolu(s, kirk).ok());
     for (std::string ad :
          {std::string(), kirk + "a", std::string("Urunler"), std::string("a_b"), std::string("a.b"),
-          std::string("../x"), std::string("ürün"), std::string("a b"), std::string("a\0b", 3)}) {
+          std::string("../x"), std::string("ürün"), std::string("a b"), std::string("a\0b", 3),
+          std::string("con"), std::string("nul"), std::string("aux"), std::string("com0"),
+          std::string("lpt9")}) {
         for (const Error& e :
              {veriYolu(s, ad).error(), veriOku(s, ad).error(), veriYaz(s, ad, "[]").error()}) {
             EXPECT_EQ(e.kind, ErrorKind::invalid) << ad;

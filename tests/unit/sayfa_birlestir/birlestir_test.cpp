@@ -35,6 +35,10 @@ TEST(SayfaBirlestir, InsertsPiecesAndValues) {
         {"<SCRIPT SRC=\"bos.js\"></SCRIPT>", "<script></script>"},
         {"var alan = '{{ALAN_ADI}}', b = '{{ALAN_ADI}}{{BOS}}';",
          "var alan = 'korvel.test', b = 'korvel.test';"},
+        // a script's piece inside a script: the piece itself
+        {"var f = /*@parca \"parcalar/k.js\"*/, g;", "var f = var KV = 1;, g;"},
+        {"x = /*@parca \"kapanis.js\"*/", "x = x = '</SCRIPT>';"},
+        {"/* parca \"bos.js\" */", "/* parca \"bos.js\" */"},
         // left for the program to fill in at run time
         {"{{VERI}} {{ALAN_ADI} {{ {}}", "{{VERI}} {{ALAN_ADI} {{ {}}"},
     };
@@ -72,6 +76,8 @@ TEST(SayfaBirlestir, RefusesWhatWouldBreakThePage) {
         {"<link rel=\"icon\" href=\"a.png\">",
          "birleştirilemeyen etiket: <link rel=\"icon\" href=\"a.png\">"},
         {"<script src=\"bos.js", "birleştirilemeyen etiket: <script src=\"bos.js"},
+        {"/*@parca \"yok.js\"*/", "yok.js okunamadı"},
+        {"/*@parca bos.js*/", "birleştirilemeyen etiket: /*@parca bos.js*/"},
     };
     for (const Satir& s : satirlar) {
         const Birlesim b = sayfaBirlestir(s.sayfa, parca, kDegerler);

@@ -1,7 +1,11 @@
 // The script bridge through a host: call messages in, result scripts out, every failure row.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <map>
+#include <optional>
+#include <string_view>
 
 #include "host_fixture.h"
 #include "webview/bridge.h"
@@ -141,24 +145,105 @@ TEST_F(Bridge, FailureRows) {
     EXPECT_NE(encoding.find("UTF-8"), std::string::npos) << encoding;
 }
 
-TEST_F(Bridge, MessagesThatAreNoCallMessagesAreLoggedAndDropped) {
-    const char* messages[] = {
-        "not json",
-        "",
-        R"({"id":1.5,"method":"x","params":[]})",
-        R"({"id":"1","method":"x"})",
-        R"({"id":1,"method":7})",
-        R"({"id":1,"params":{}})",
-        "[1,2]",
-        R"({"id":9223372036854775808})",
-        R"({"id":1,"method":"x","params":[1e400]})",
+TEST_F(Bridge, MessagesThatAreNoCallMessagesAreLoggedAndOnlyACallNumberIsAnswered) {
+    // [message, the reason the call is rejected with, or null when no call number can be read]
+    struct Case {
+        const char* message;
+        const char* rejected;
+    } cases[] = {
+        {"not json", nullptr},
+        {"", nullptr},
+        {R"({"id":1.5,"method":"x","params":[]})", nullptr},
+        {R"({"id":"1","method":"x"})", nullptr},
+        {"[1,2]", nullptr},
+        {R"({"id":9223372036854775808})", nullptr},
+        {R"({"id":1,"method":7})", "method\\\" is not a text"},
+        {R"({"id":2,"params":{}})", "params\\\" is not a list"},
+        {R"({"id":3,"method":"x","params":[1e400]})", "number overflow"},
+        {R"({"id":-4,"method":"x","params":[)", "parse error"},
     };
-    for (const char* message : messages) {
+    for (const Case& c : cases) {
         ::testing::internal::CaptureStderr();
-        EXPECT_TRUE(post(message).empty()) << message;
+        const std::vector<std::string> evals = post(c.message);
         const std::string log = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(log.find("invalid RPC message: "), std::string::npos) << message;
+        EXPECT_NE(log.find("invalid RPC message: "), std::string::npos) << c.message;
+        if (c.rejected == nullptr) {
+            EXPECT_TRUE(evals.empty()) << c.message;
+            continue;
+        }
+        ASSERT_EQ(evals.size(), 1u) << c.message;
+        const std::string id = std::to_string(*leadingCallId(c.message));
+        EXPECT_TRUE(evals[0].starts_with("window._rpc[" + id + "].reject(\"")) << evals[0];
+        EXPECT_TRUE(evals[0].ends_with("); window._rpc[" + id + "] = undefined")) << evals[0];
+        EXPECT_NE(evals[0].find(c.rejected), std::string::npos) << evals[0];
     }
+}
+
+TEST(LeadingCallId, ReadsOnlyTheNumberTheBindingScriptWritesFirst) {
+    struct Case {
+        std::string_view text;
+        std::optional<std::int64_t> id;
+    } cases[] = {
+        {R"({"id":17,"method":"f"})", 17},
+        {R"({"id":0})", 0},
+        {R"({"id":-9223372036854775808,"x":1})", std::numeric_limits<std::int64_t>::min()},
+        {R"({"id":9223372036854775807,)", std::numeric_limits<std::int64_t>::max()},
+        {R"({"id":9223372036854775808,)", std::nullopt},
+        {R"({"id":99999999999999999999,)", std::nullopt},
+        {R"({"id":1.5,)", std::nullopt},
+        {R"({"id":12)", std::nullopt},
+        {R"({"id":,)", std::nullopt},
+        {R"({ "id":1,)", std::nullopt},
+        {R"({"method":"f","id":1})", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(leadingCallId(c.text), c.id) << c.text;
+}
+
+// Nesting deeper than a few hundred levels overflowed the stack while the arguments were copied
+// (on Windows, whose main thread has 2 MiB); the message is refused before it is parsed.
+TEST_F(Bridge, OversizedDeepAndBrokenTextMessagesAreRejectedWithAReason) {
+    std::string seen;
+    ASSERT_TRUE(host->Bind("f", [&](nlohmann::json value) { seen = value.dump(); }).ok());
+    const auto nested = [](int depth) {
+        return R"({"id":5,"method":"f","params":[)" + std::string(depth, '[') +
+               std::string(depth, ']') + "]}";
+    };
+    const auto sized = [](std::size_t bytes) {  // a call with one text argument, `bytes` long
+        std::string message = R"({"id":6,"method":"f","params":[")";
+        message.append(bytes - message.size() - 3, 'a');
+        return message + "\"]}";
+    };
+
+    // [message, the reason of the rejection or null for an answer]
+    struct Case {
+        std::string message;
+        const char* rejected;
+    } cases[] = {
+        {nested(kMaxCallMessageDepth - 2), nullptr},
+        {nested(kMaxCallMessageDepth - 1), "nest deeper than 64 levels"},
+        {nested(50000), "nest deeper than 64 levels"},
+        {R"({"id":6,"method":"f","params":["[[[[{{{{\"]]]"]})", nullptr},
+        {sized(kMaxCallMessageBytes + 1), "larger than 64 MiB"},
+        {sized(kMaxCallMessageBytes), nullptr},
+        {R"({"id":7,"method":"f","params":["a\ud800b"]})", "surrogate"},
+        {R"({"id":8,"method":"f","params":["\udc00"]})", "surrogate"},
+        {R"({"id":9,"method":"f","params":["\ud83d\ude00"]})", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = c.message.substr(0, 60);
+        ::testing::internal::CaptureStderr();
+        const std::vector<std::string> evals = post(c.message);
+        ::testing::internal::GetCapturedStderr();
+        ASSERT_EQ(evals.size(), 1u) << shown;
+        const std::string id = std::to_string(*leadingCallId(c.message));
+        if (c.rejected == nullptr) {
+            EXPECT_EQ(evals[0], resolveScript(id, "null")) << shown;
+        } else {
+            EXPECT_TRUE(evals[0].starts_with("window._rpc[" + id + "].reject(")) << shown;
+            EXPECT_NE(evals[0].find(c.rejected), std::string::npos) << evals[0];
+        }
+    }
+    EXPECT_EQ(seen, "\"😀\"");
 }
 
 TEST_F(Bridge, OnlyTheSuiteAndTheHostsOwnPageMayCall) {

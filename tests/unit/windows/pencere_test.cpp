@@ -50,7 +50,8 @@ struct Pencere : ::testing::Test {
 };
 
 TEST_F(Pencere, OptionsOfEveryWindow) {
-    const HostOptions o = pencereSecenekleri(ortam, "baslatici", "KORVEL Masaüstü", 1080, 720, false);
+    const HostOptions o =
+        pencereSecenekleri(ortam, "baslatici", "KORVEL Masaüstü", 1080, 720, false);
     EXPECT_FALSE(o.Debug);
     EXPECT_TRUE(o.ContextMenus && o.AppMode && o.AutoFocus && o.Center);
     EXPECT_EQ(o.DataPath, "/ev/.local/share/KORVEL/Veri/wv2");
@@ -78,8 +79,8 @@ TEST_F(Pencere, SetUpBeforeTheHookAndNavigationAfterIt) {
     EXPECT_EQ(tarayici.last->navigations, std::vector<std::string>{kSuitSayfasi});
 
     std::vector<std::string> beklenen;
-    for (const char* ad : {"kvDisAc", "kvBaslik", "kvTamEkran", "dorunTamEkran",
-                           "dorunTamEkranMi", "kvKucult", "dorunKucult", "dorunTema", "dorunSurum"}) {
+    for (const char* ad : {"kvDisAc", "kvBaslik", "kvTamEkran", "dorunTamEkran", "dorunTamEkranMi",
+                           "kvKucult", "dorunKucult", "dorunTema", "dorunSurum"}) {
         beklenen.push_back(bindingScript(ad));
     }
     beklenen.push_back(kabukBetigi());
@@ -102,7 +103,8 @@ TEST_F(Pencere, TitleOfThePage) {
                     {"", "DORUN"},
                     {"  DORUN | Fatura  ", "DORUN | Fatura"},
                     {"dorun", "dorun — DORUN"}};
-    for (const auto& d : durumlar) EXPECT_EQ(pencereBasligi(d.sayfa, "DORUN"), d.pencere) << d.sayfa;
+    for (const auto& d : durumlar)
+        EXPECT_EQ(pencereBasligi(d.sayfa, "DORUN"), d.pencere) << d.sayfa;
 
     std::string baslik;
     ac(
@@ -120,7 +122,10 @@ TEST_F(Pencere, OutsideAddresses) {
         const char* acilan;  // nullptr: nothing opens
     } durumlar[] = {
         {"HTTPS://host/x", "https://host/x"},
-        {"http://ornek.com/a b?q=1#c", "http://ornek.com/a b?q=1#c"},
+        {"https://lms.korvel.com.tr/ders", "https://lms.korvel.com.tr/ders"},
+        {"http://ornek.com/a b?q=1#c", "http://ornek.com/a%20b?q=1#c"},
+        // nothing of the address reaches the command line unencoded
+        {"https://ornek.com/\" \\\\sunucu\\x", "https://ornek.com/%22%20//sunucu/x"},
         {"mailto:destek@ornek.com", "mailto:destek@ornek.com"},
         {"TEL:+905551112233", "tel:+905551112233"},
         {"ftp://host/x", nullptr},
@@ -130,7 +135,7 @@ TEST_F(Pencere, OutsideAddresses) {
         {"host/x", nullptr},
         {"", nullptr},
         {"https://ho st/x", nullptr},
-        {"https://host/%zz", nullptr},
+        {"https://host/%zz", "https://host/%25zz"},
         {"https://host/x\n", nullptr},
     };
     for (const auto& d : durumlar) {
@@ -174,9 +179,14 @@ TEST_F(Pencere, FullscreenMinimizeAndTheDorunFunctions) {
         },
         [&](WindowHandle h) { kucuk = pencereler.showState(h) == sw::ShowMinimized; });
     EXPECT_TRUE(kucuk);
-    const std::vector<std::string> beklenen{
-        cevap(1, true), cevap(2, true), cevap(3, false), cevap(4, false),
-        cevap(5),       cevap(6),       cevap(7, "KORVEL Masaüstü 1.1.0"), cevap(8)};
+    const std::vector<std::string> beklenen{cevap(1, true),
+                                            cevap(2, true),
+                                            cevap(3, false),
+                                            cevap(4, false),
+                                            cevap(5),
+                                            cevap(6),
+                                            cevap(7, "KORVEL Masaüstü 1.1.0"),
+                                            cevap(8)};
     EXPECT_EQ(tarayici.last->evals, beklenen);
 }
 

@@ -16,10 +16,9 @@ struct Yerlesim : ::testing::Test {
 
     void SetUp() override {
         s.folders[UserFolder::dataHome] = "/ev/.local/share";
-        WindowClass sinif{"deneme", [](WindowSystem& w, WindowHandle h, std::uint32_t m,
-                                       std::uintptr_t wp, std::intptr_t lp) {
-                              return w.defWindowProc(h, m, wp, lp);
-                          }};
+        WindowClass sinif{"deneme",
+                          [](WindowSystem& w, WindowHandle h, std::uint32_t m, std::uintptr_t wp,
+                             std::intptr_t lp) { return w.defWindowProc(h, m, wp, lp); }};
         pencereler.registerClass(sinif);
         pencere = pencereler.createWindow("deneme", "", ws::OverlappedWindow, 10, 10, 800, 600);
     }
@@ -31,7 +30,8 @@ struct Yerlesim : ::testing::Test {
 };
 
 TEST_F(Yerlesim, FileNameAndText) {
-    EXPECT_EQ(yerlesimDosyasi(s, "baslatici"), "/ev/.local/share/KORVEL/Veri/pencere-baslatici.json");
+    EXPECT_EQ(yerlesimDosyasi(s, "baslatici"),
+              "/ev/.local/share/KORVEL/Veri/pencere-baslatici.json");
     yerlesim y;
     y.ShowCmd = sw::Maximize;
     y.L = -120, y.T = 80, y.R = 1560, y.B = 980;
@@ -47,7 +47,7 @@ TEST_F(Yerlesim, FilesThatAreNotRestored) {
           "[1,0,0,500.5,350]", "[1,0,0,1.5,350]", "[1,0,0,500,2147483648]",
           "[1,-2147483649,0,500,350]", "[1,0,0,\"500\",350]", "{\"a\":1}", "null", "",
           "[1,0,0,500,350] x", "[1,-2147483648,0,2147483647,350]",  // width wraps to -1
-          "[1,3000,0,3800,700]"}) {                                    // on no monitor
+          "[1,3000,0,3800,700]"}) {                                 // on no monitor
         EXPECT_FALSE(geriYukle(metin)) << metin;
     }
     EXPECT_FALSE(pencereler.called("setWindowPlacement 1 0 0 500 350"));
@@ -88,10 +88,10 @@ TEST_F(Yerlesim, SmallestSizeIsReckonedAtTheScaleOfTheMonitor) {
         const char* metin;
         bool geriYuklenir;
     } durumlar[] = {
-        {"[1,0,0,500,350]", true},          {"[1,0,0,499,350]", false},
-        {"[1,2000,0,2750,525]", true},      {"[1,2000,0,2749,525]", false},
-        {"[1,2000,0,2750,524]", false},     {"[1,4900,0,5900,700]", true},
-        {"[1,4900,0,5899,700]", false},     {"[1,4900,0,5900,699]", false},
+        {"[1,0,0,500,350]", true},       {"[1,0,0,499,350]", false},
+        {"[1,2000,0,2750,525]", true},   {"[1,2000,0,2749,525]", false},
+        {"[1,2000,0,2750,524]", false},  {"[1,4900,0,5900,700]", true},
+        {"[1,4900,0,5899,700]", false},  {"[1,4900,0,5900,699]", false},
         {"[1,4900,100,5900,800]", true},  // saved at 200 %: handed back unchanged
     };
     for (const auto& d : durumlar) {
@@ -99,6 +99,31 @@ TEST_F(Yerlesim, SmallestSizeIsReckonedAtTheScaleOfTheMonitor) {
         EXPECT_EQ(geriYukle(d.metin), d.geriYuklenir) << d.metin;
     }
     EXPECT_TRUE(pencereler.called("setWindowPlacement 1 4900 100 5900 800"));
+}
+
+TEST_F(Yerlesim, OnlyATitleBarThatCanBeGrabbedIsRestored) {
+    // work areas end 40 pixels above each monitor's bottom; the third monitor is at 200 %
+    pencereler.setMonitors({{0, 0, 1920, 1080}, {4800, 0, 8640, 2160}}, {96, 192});
+    const struct {
+        const char* metin;
+        bool geriYuklenir;
+    } durumlar[] = {
+        {"[1,100,-200,900,500]", false},   // above the screen
+        {"[1,100,-9,900,500]", false},     //
+        {"[1,100,-8,900,500]", true},      // the frame's edge above the top
+        {"[1,100,1020,900,1600]", true},   // 20 above the work area's bottom
+        {"[1,100,1021,900,1600]", false},  // behind the taskbar
+        {"[1,1821,100,2621,700]", false},  // 99 of its width on the screen
+        {"[1,1820,100,2620,700]", true},
+        {"[1,-701,100,99,700]", false},
+        {"[1,-700,100,100,700]", true},
+        {"[3,-700,-400,100,700]", false},  // maximized, but its normal rectangle is out of reach
+        {"[1,4900,-16,5900,700]", true},   // at 200 %: units are two pixels
+        {"[1,4900,-17,5900,700]", false},
+        {"[1,8441,100,9441,900]", false},
+        {"[1,8440,100,9440,900]", true},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(geriYukle(d.metin), d.geriYuklenir) << d.metin;
 }
 
 TEST_F(Yerlesim, WatcherWritesChangesOnly) {

@@ -1,0 +1,39 @@
+// The suite's site for display tests (run by inside.sh): serves a folder over HTTPS on
+// 127.0.0.1:443 for every host the certificate names.
+//   node server.mjs FOLDER KEY CERTIFICATE LOG READY
+// Besides the folder's files: /yonlendir?adres=ADDRESS answers 302 to ADDRESS (a redirect of the
+// suite's own), /yavas waits 30 s before it answers. Each request is appended to LOG as
+// "host path", and READY is created once the server listens.
+import { appendFileSync, readFileSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:https';
+import { extname, join, normalize } from 'node:path';
+
+const [folder, key, certificate, log, ready] = process.argv.slice(2);
+const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css' };
+
+const server = createServer({ key: readFileSync(key), cert: readFileSync(certificate) }, (request, response) => {
+  const url = new URL(request.url, `https://${request.headers.host}`);
+  appendFileSync(log, `${url.host} ${url.pathname}${url.search}\n`);
+  if (url.pathname === '/yonlendir') {
+    response.writeHead(302, { Location: url.searchParams.get('adres') ?? '/' });
+    response.end();
+    return;
+  }
+  if (url.pathname === '/yavas') {
+    setTimeout(() => response.end('yavaş'), 30000);
+    return;
+  }
+  const path = normalize(join(folder, decodeURIComponent(url.pathname === '/' ? '/index.html' : url.pathname)));
+  if (!path.startsWith(folder)) {
+    response.writeHead(403).end();
+    return;
+  }
+  try {
+    const body = readFileSync(path);
+    response.writeHead(200, { 'Content-Type': TYPES[extname(path)] ?? 'application/octet-stream', 'Cache-Control': 'no-store' });
+    response.end(body);
+  } catch {
+    response.writeHead(404, { 'Content-Type': 'text/plain' }).end('yok');
+  }
+});
+server.listen(443, '127.0.0.1', () => writeFileSync(ready, ''));
