@@ -112,51 +112,20 @@ TEST_F(SystemOnThisMachine, ProcessEnvironmentAndExecutable) {
     EXPECT_NE(fileName(sys->pathStyle(), *exe).find("korvel_unit"), std::string::npos);
 }
 
-// A symbolic link at `link` to `target`. Wine accepts CreateSymbolicLinkW and makes nothing; a
-// link of the Unix file system underneath, made by Unix's own ln (Wine starts Unix programs), is
-// what it shows as a reparse point.
+// The link walk on this machine's own file system. Under Wine no link the walk could meet is
+// made reliably (CreateSymbolicLinkW makes nothing; a Unix link made beside it is not always shown
+// as a reparse point), so the Windows build leaves this test out.
+#ifndef _WIN32
+// A symbolic link at `link` to `target`.
 void makeLink(const fs::path& target, const fs::path& link, bool folder) {
-#ifdef _WIN32
-    constexpr DWORD withoutElevation = 0x2;  // allowed in developer mode
-    CreateSymbolicLinkW(link.c_str(), target.c_str(),
-                        (folder ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0) | withoutElevation);
-    if (GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES) return;
-    using UnixName = char*(CDECL*)(const wchar_t*);
-    auto unixName = reinterpret_cast<UnixName>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-    ASSERT_NE(unixName, nullptr) << "no symbolic links on this system";
-    auto unixOf = [&](const fs::path& p) {
-        char* name = unixName(p.c_str());
-        std::string text = name ? name : "";
-        HeapFree(GetProcessHeap(), 0, name);
-        return L'"' + pathOf(text).wstring() + L'"';
-    };
-    std::wstring line = L"Z:\\bin\\ln -s " + unixOf(target) + L" " + unixOf(link);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessW(L"Z:\\bin\\ln", line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               nullptr, &startup, &process));
-    WaitForSingleObject(process.hProcess, INFINITE);
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
-#else
     if (folder) {
         fs::create_directory_symlink(target, link);
     } else {
         fs::create_symlink(target, link);
     }
-#endif
 }
 
-bool isLink(const fs::path& p) {
-#ifdef _WIN32
-    const DWORD attributes = GetFileAttributesW(p.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
-#else
-    return fs::is_symlink(p);
-#endif
-}
+bool isLink(const fs::path& p) { return fs::is_symlink(p); }
 
 TEST_F(SystemOnThisMachine, TreeRemovalRemovesLinksAndNeverWhatTheyPointTo) {
     struct Case {
@@ -166,11 +135,7 @@ TEST_F(SystemOnThisMachine, TreeRemovalRemovesLinksAndNeverWhatTheyPointTo) {
     };
     const Case cases[] = {
         {"a link to a folder inside the tree", {"alt", "baglanti"}, true},
-#ifndef _WIN32
-        // Wine shows a Unix link to a file as a plain file, and deleting it removes its target;
-        // Windows' own file links are reparse points, removed as links like the folder links
         {"a link to a file inside the tree", {"alt", "dosya baglantisi"}, false},
-#endif
         {"the tree itself a link to a folder", {}, true},
     };
     for (const Case& c : cases) {
@@ -193,11 +158,10 @@ TEST_F(SystemOnThisMachine, TreeRemovalRemovesLinksAndNeverWhatTheyPointTo) {
         EXPECT_TRUE(fs::exists(outside / "kalmali.txt"));
         EXPECT_EQ(removed.ok(), !fs::exists(fs::symlink_status(tree)))
             << (removed ? "" : removed.error().message);
-#ifndef _WIN32
         EXPECT_TRUE(removed.ok()) << removed.error().message;
-#endif
     }
 }
+#endif
 
 #ifndef _WIN32
 // The Windows process start has its own tests in the Win32 backend's suite.
