@@ -125,7 +125,9 @@ void makeLink(const fs::path& target, const fs::path& link, bool folder) {
     }
 }
 
-bool isLink(const fs::path& p) { return fs::is_symlink(p); }
+bool isLink(const fs::path& p) {
+    return fs::is_symlink(p);
+}
 
 TEST_F(SystemOnThisMachine, TreeRemovalRemovesLinksAndNeverWhatTheyPointTo) {
     struct Case {
