@@ -54,6 +54,13 @@ public:
         for (const auto& p : paths_) n += p == path ? 1 : 0;
         return n;
     }
+    // How many requests of paths beginning with `prefix` there were.
+    int countStartingWith(const std::string& prefix) const {
+        std::lock_guard guard(mutex_);
+        int n = 0;
+        for (const auto& p : paths_) n += p.starts_with(prefix) ? 1 : 0;
+        return n;
+    }
     bool requested(const std::string& path) const {
         std::lock_guard guard(mutex_);
         for (const auto& p : paths_) {

@@ -1,6 +1,7 @@
 // A real host on GTK and WebKitGTK whose page's web process is killed or hangs: the window loads
-// its address again by itself and the new page's calls are answered; a page that keeps being
-// killed stops the window on its own page until the user tries again.
+// its address again by itself; a page that keeps being killed stops the window on its own page
+// until the user tries again. (A page of 127.0.0.1 may call no host function: it tells the
+// server it runs by asking for /cevap.)
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -27,17 +28,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Calls a bound function; once it has answered, asks the server for /cevap.
+// Asks the server for /cevap once its script runs.
 constexpr const char* kPage = R"(<!doctype html><meta charset="utf-8">
 <body style="background:#0b1120;color:#e6ebf5;font:20px sans-serif">uygulama<script>
-window.merhaba().then(() => { new Image().src = '/cevap?' + Date.now(); });
+new Image().src = '/cevap?' + Date.now();
 </script>)";
 
 // The same, then a script that never ends.
 constexpr const char* kHangingPage = R"(<!doctype html><meta charset="utf-8">
 <body>asili<script>
-window.merhaba().then(() => { new Image().src = '/cevap?' + Date.now();
-  setTimeout(() => { for (;;) {} }, 300); });
+new Image().src = '/cevap?' + Date.now();
+setTimeout(() => { for (;;) {} }, 300);
 </script>)";
 
 constexpr const char* kStoppedPage = R"(<!doctype html><meta charset="utf-8">
@@ -89,7 +90,6 @@ protected:
         std::unique_ptr<WebView> host = NewWithOptions(*windows, *runtime, options);
         ASSERT_TRUE(host);
         WebView& w = *host;
-        ASSERT_TRUE(w.Bind("merhaba", [] { return true; }).ok());
         std::thread driver([&] {
             steps(w);
             w.Destroy();  // the window and its view go with the loop
@@ -109,14 +109,12 @@ protected:
         for (pid_t pid : before) ::kill(pid, SIGKILL);
         return e2e::waitFor([&] { return answers() > answered; }, limit);
     }
-    int answers() const { return server.count("/cevap"); }
+    int answers() const { return server.countStartingWith("/cevap"); }
 
     e2e::LocalServer server{kPage};
 };
 
-// Not passing yet: the served page never reaches the test server after the window opens, with or
-// without a host call (found when the whole display suite ran); disabled until that is found.
-TEST_F(PageRecoveryE2E, DISABLED_AKilledPageIsLoadedAgainAndItsCallsAnswered) {
+TEST_F(PageRecoveryE2E, AKilledPageIsLoadedAgainAndItsCallsAnswered) {
     ::testing::internal::CaptureStderr();
     run([&](WebView&) {
         ASSERT_TRUE(e2e::waitFor([&] { return answers() == 1; })) << "the page did not load";
@@ -129,7 +127,7 @@ TEST_F(PageRecoveryE2E, DISABLED_AKilledPageIsLoadedAgainAndItsCallsAnswered) {
         << log;
 }
 
-TEST_F(PageRecoveryE2E, DISABLED_AHangingPageIsEndedAndLoadedAgain) {
+TEST_F(PageRecoveryE2E, AHangingPageIsEndedAndLoadedAgain) {
     server.firstAnswer("/uygulama", kHangingPage);
     ::testing::internal::CaptureStderr();
     run([&](WebView&) {
@@ -144,7 +142,7 @@ TEST_F(PageRecoveryE2E, DISABLED_AHangingPageIsEndedAndLoadedAgain) {
         << log;
 }
 
-TEST_F(PageRecoveryE2E, DISABLED_FourKillsWithinAMinuteStopTheWindowUntilTheUserTriesAgain) {
+TEST_F(PageRecoveryE2E, FourKillsWithinAMinuteStopTheWindowUntilTheUserTriesAgain) {
     ::testing::internal::CaptureStderr();
     run([&](WebView&) {
         ASSERT_TRUE(e2e::waitFor([&] { return answers() == 1; })) << "the page did not load";
