@@ -92,6 +92,7 @@ describe('label page: settings that cannot be read', () => {
       await page.selectOption('#ySablon', 't-58x40');
       await page.uncheck('#y-gBarkod');
       await page.keyboard.press('Control+P');
+      await page.click('#btnYineDeYazdir'); // the default products lack items a shelf label needs
       await page.clock.runFor(100);
       assert.deepEqual(await page.evaluate(() => window.baskilar), [{ sayfa: 1, kural: '@page { size: 58mm 40mm; margin: 0; }' }]);
       await page.click('.gir[data-ekran="ayarlar"]');
