@@ -248,7 +248,8 @@ private:
 }  // namespace korvel
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static korvel::StackOfTheWindowsProgram host;
+    // never destroyed: its thread waits on it until the process ends
+    static auto& host = *new korvel::StackOfTheWindowsProgram;
     host.run(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }
