@@ -142,7 +142,7 @@ describe('label page by keyboard alone', () => {
     const ayar = await yazilani(host, 'etiket-ayar', async () => {
       await tabIle(page, '#ayMagaza');
       await page.keyboard.type('Yıldız Market');
-    });
+    }, (a) => a.magaza === 'Yıldız Market');
     assert.equal(ayar.magaza, 'Yıldız Market');
     await hostSettled(page);
     assert.deepEqual(host.pageErrors, []);

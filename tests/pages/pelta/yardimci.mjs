@@ -29,15 +29,19 @@ function yazimSayisi(host, ad) {
 }
 
 // Runs `eylem` and returns the document the page then writes under `ad` (delayed writes included).
-export async function yazilani(host, ad, eylem) {
+// With `kosul`, waits for a write after `eylem` whose document meets it: typing writes once the
+// typing pauses, so a slow machine may store part of a text before the whole of it.
+export async function yazilani(host, ad, eylem, kosul = () => true) {
   const once = yazimSayisi(host, ad);
   await eylem();
   const sinir = Date.now() + 20000;
-  while (yazimSayisi(host, ad) === once) {
-    if (Date.now() > sinir) throw new Error('no write of ' + ad);
+  for (;;) {
+    const yeni = writesOf(host, ad).slice(once).map((y) => JSON.parse(y));
+    const uyan = yeni.findLast(kosul);
+    if (uyan) return uyan;
+    if (Date.now() > sinir) throw new Error('no write of ' + ad + (yeni.length ? ': ' + JSON.stringify(yeni.at(-1)) : ''));
     await new Promise((r) => setTimeout(r, 25));
   }
-  return JSON.parse(host.store.get(ad));
 }
 
 // The host answers calls in the order the page made them: once this round trip is back, every call
