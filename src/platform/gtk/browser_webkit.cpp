@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "platform/gtk/website_data_gtk.h"
 #include "platform/host_log.h"
 #include "platform/page_size.h"
 
@@ -262,12 +263,7 @@ Result<void> WebKitBrowser::Embed(WindowHandle window) {
     if (options_.DataPath.empty()) {
         context = webkit_web_context_get_default();
     } else {
-        const std::string cache = options_.DataPath + "/cache";
-        WebKitWebsiteDataManager* data =
-            webkit_website_data_manager_new("base-data-directory", options_.DataPath.c_str(),
-                                            "base-cache-directory", cache.c_str(), nullptr);
-        context = webkit_web_context_new_with_website_data_manager(data);
-        g_object_unref(data);
+        context = newWebsiteContext(options_.DataPath);
     }
     view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
                                          "user-content-manager", content_, nullptr));

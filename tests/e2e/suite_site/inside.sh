@@ -5,6 +5,9 @@ work=$1 site=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 /usr/sbin/ip link set lo up
+# Name lookups that ask only for the address families the machine has (GLib's, and so WebKit's)
+# count 127.0.0.1 as none: a second address on the loopback makes IPv4 count.
+/usr/sbin/ip addr add 10.255.255.1/32 dev lo
 /usr/bin/mount --bind "$work/hosts" /etc/hosts
 /usr/bin/mount --bind "$work/bundle.crt" /etc/ssl/certs/ca-certificates.crt
 

@@ -2,8 +2,10 @@
 // 127.0.0.1:443 for every host the certificate names.
 //   node server.mjs FOLDER KEY CERTIFICATE LOG READY
 // Besides the folder's files: /yonlendir?adres=ADDRESS answers 302 to ADDRESS (a redirect of the
-// suite's own), /yavas waits 30 s before it answers. Each request is appended to LOG as
-// "host path", and READY is created once the server listens.
+// suite's own), /yavas waits 30 s before it answers, /cerez?ad=NAME&deger=VALUE[&gun=DAYS] sets a
+// cookie of this host (a session cookie without DAYS), /cerezler answers the cookies the request
+// carried. Each request is appended to LOG as "host path", and READY is created once the server
+// listens.
 import { appendFileSync, readFileSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:https';
 import { extname, join, normalize } from 'node:path';
@@ -11,12 +13,29 @@ import { extname, join, normalize } from 'node:path';
 const [folder, key, certificate, log, ready] = process.argv.slice(2);
 const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css' };
 
+// Lets a page of another of the suite's hosts read the answer, cookies included.
+const allowOrigin = (request) =>
+  request.headers.origin ? { 'Access-Control-Allow-Origin': request.headers.origin, 'Access-Control-Allow-Credentials': 'true' } : {};
+
 const server = createServer({ key: readFileSync(key), cert: readFileSync(certificate) }, (request, response) => {
   const url = new URL(request.url, `https://${request.headers.host}`);
   appendFileSync(log, `${url.host} ${url.pathname}${url.search}\n`);
   if (url.pathname === '/yonlendir') {
     response.writeHead(302, { Location: url.searchParams.get('adres') ?? '/' });
     response.end();
+    return;
+  }
+  if (url.pathname === '/cerez') {
+    const days = url.searchParams.get('gun');
+    const cookie = `${url.searchParams.get('ad')}=${url.searchParams.get('deger')}; Path=/; Secure; HttpOnly` +
+      (days ? `; Max-Age=${Number(days) * 86400}` : '');
+    response.writeHead(200, { 'Set-Cookie': cookie, 'Content-Type': 'text/plain', ...allowOrigin(request) });
+    response.end('tamam');
+    return;
+  }
+  if (url.pathname === '/cerezler') {
+    response.writeHead(200, { 'Content-Type': 'text/plain', 'Cache-Control': 'no-store', ...allowOrigin(request) });
+    response.end(request.headers.cookie ?? '');
     return;
   }
   if (url.pathname === '/yavas') {
