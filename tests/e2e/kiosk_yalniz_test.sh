@@ -8,24 +8,9 @@ set -euo pipefail
 fresh_user
 data="$HOME/.local/share/KORVEL/Veri"
 
-mark_installed() {
-  mkdir -p "$HOME/.local/share/Programs/KORVEL-$1"
-  touch "$HOME/.local/share/Programs/KORVEL-$1/$2"
-}
 mark_installed olvin OLVIN.exe
 mark_installed pelta PELTA.exe
 
-# brightness GEOMETRY: mean brightness (0..1) of a screen area such as 200x60+540+180.
-brightness() {
-  import -window root -crop "$1" +repage "$HOME/area.png"
-  convert "$HOME/area.png" -format '%[fx:mean]' info:
-}
-above() { awk -v v="$(brightness "$1")" -v m="$2" 'BEGIN { exit !(v > m) }'; }
-below() { awk -v v="$(brightness "$1")" -v m="$2" 'BEGIN { exit !(v < m) }'; }
-fullscreen() {
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  [ "$X" = 0 ] && [ "$Y" = 0 ] && [ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 800 ]
-}
 # web_processes PID: the web processes of the program with that process id.
 web_processes() { pgrep -P "$1" -x WebKitWebProces || true; }
 # The kiosk's own process: the supervisor's child, or the program itself.
@@ -48,6 +33,14 @@ answers() {
 }
 
 pin_area=200x60+540+180
+# close_with_pin WINDOW PID: Alt+F4 (the window manager's close, the request its close button sends
+# too) opens the PIN pad, and the PIN ends PID.
+close_with_pin() {
+  type_keys "$1" key alt+F4
+  until_ok 5 above $pin_area 0.18 || { shot kiosk-kapat; fail "Alt+F4 did not open the PIN pad"; }
+  type_keys "$1" key 5 8 6 0
+  ends "$2" || { kill "$2"; fail "the PIN did not end the kiosk"; }
+}
 heading=600x60+340+440  # "Fiyatını görmek için", white on the dark waiting screen
 open_kiosk() {
   window=$(wait_window '^OLVIN Kiosk$' 60) || { cat "$HOME/olvin.log" >&2; fail "no OLVIN window"; }
@@ -76,11 +69,7 @@ kill -0 "$olvin" 2>/dev/null || fail "Alt+F4 ended the kiosk"
 shot kiosk-kapatma-pin
 type_keys "$window" key Escape
 until_ok 5 below $pin_area 0.15 || fail "Escape did not close the PIN pad"
-# Alt+F4 is the window manager's close, the request its close button sends too
-type_keys "$window" key alt+F4
-until_ok 5 above $pin_area 0.18 || fail "the second close did not open the PIN pad"
-type_keys "$window" key 5 8 6 0
-ends "$olvin" || { kill "$olvin"; fail "the PIN did not close the kiosk"; }
+close_with_pin "$window" "$olvin"
 
 # ---- a killed web process: the kiosk answers again within 5 s
 "$KORVEL_BUILD/korvel-olvin" 2>"$HOME/olvin.log" &
@@ -113,10 +102,7 @@ open_kiosk
 answers "$window" 555555 || fail "the new kiosk did not answer a scan"
 echo "a new kiosk answered $((SECONDS - start)) s after the kill"
 # closed with the PIN, it stays closed, and so does the supervisor
-type_keys "$window" key alt+F4
-until_ok 5 above $pin_area 0.18 || fail "Alt+F4 did not open the PIN pad of the new kiosk"
-type_keys "$window" key 5 8 6 0
-ends "$supervisor" || { kill "$supervisor"; fail "the supervisor went on after the PIN closed the kiosk"; }
+close_with_pin "$window" "$supervisor"
 
 # ---- the label program: four kills within a minute stop it on its own page
 "$KORVEL_BUILD/korvel-pelta" 2>"$HOME/pelta.log" &

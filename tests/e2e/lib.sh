@@ -60,3 +60,24 @@ ends() {
 # type_keys WINDOW XDOTOOL-COMMAND…: keys and clicks go through the X server's test extension,
 # so the window manager and GTK treat them as typed.
 type_keys() { xdotool windowactivate --sync "$1" 2>/dev/null || true; shift; xdotool "$@"; }
+
+# mark_installed KEY PROGRAM: an edition whose program file lies in its install folder counts as
+# installed, so it asks no question at start.
+mark_installed() {
+  mkdir -p "$HOME/.local/share/Programs/KORVEL-$1"
+  touch "$HOME/.local/share/Programs/KORVEL-$1/$2"
+}
+
+# brightness GEOMETRY: mean brightness (0..1) of a screen area such as 200x60+540+180.
+brightness() {
+  import -window root -crop "$1" +repage "$HOME/area.png"
+  convert "$HOME/area.png" -format '%[fx:mean]' info:
+}
+above() { awk -v v="$(brightness "$1")" -v m="$2" 'BEGIN { exit !(v > m) }'; }
+below() { awk -v v="$(brightness "$1")" -v m="$2" 'BEGIN { exit !(v < m) }'; }
+
+# fullscreen WINDOW: the window covers the whole 1280x800 display.
+fullscreen() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  [ "$X" = 0 ] && [ "$Y" = 0 ] && [ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 800 ]
+}

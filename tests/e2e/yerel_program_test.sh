@@ -7,25 +7,6 @@ set -euo pipefail
 fresh_user
 data="$HOME/.local/share/KORVEL/Veri"
 
-# An edition whose program file lies in its install folder counts as installed: no question.
-mark_installed() {
-  mkdir -p "$HOME/.local/share/Programs/KORVEL-$1"
-  touch "$HOME/.local/share/Programs/KORVEL-$1/$2"
-}
-
-# brightness GEOMETRY: mean brightness (0..1) of a screen area such as 200x60+540+180.
-brightness() {
-  import -window root -crop "$1" +repage "$HOME/area.png"
-  convert "$HOME/area.png" -format '%[fx:mean]' info:
-}
-above() { awk -v v="$(brightness "$1")" -v m="$2" 'BEGIN { exit !(v > m) }'; }
-below() { awk -v v="$(brightness "$1")" -v m="$2" 'BEGIN { exit !(v < m) }'; }
-
-fullscreen() {
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  [ "$X" = 0 ] && [ "$Y" = 0 ] && [ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 800 ]
-}
-
 # ---- PELTA
 mark_installed pelta PELTA.exe
 "$KORVEL_BUILD/korvel-pelta" 2>"$HOME/pelta.log" &

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { assemble, axeTara, openPage, startBrowser } from '../harness/index.mjs';
+import { assemble, ekranlariTara, openPage, startBrowser } from '../harness/index.mjs';
 import { pagePath } from '../harness/assemble.mjs';
 
 const VERILER = [
@@ -25,14 +25,12 @@ describe('connection page accessibility', () => {
   });
 
   it('no result of axe, with and without the icon', async () => {
-    const bulunan = [];
-    for (const [ad, veri] of VERILER) {
+    const ac = (veri) => {
       const dosya = join(klasor, 'baglanti.html');
       writeFileSync(dosya, assemble(pagePath('baglanti'), { VERI: JSON.stringify(veri) }));
-      const { page, context } = await openPage(browser, dosya, { host: false, viewport: { width: 800, height: 600 } });
-      for (const v of await axeTara(page)) bulunan.push({ ekran: ad, ...v });
-      await context.close();
-    }
-    assert.deepEqual(bulunan, []);
+      return openPage(browser, dosya, { host: false, viewport: { width: 800, height: 600 } });
+    };
+    const ekranlar = VERILER.map(([ad, veri]) => [ad, async () => {}, veri]);
+    assert.deepEqual(await ekranlariTara(ekranlar, ac), []);
   });
 });

@@ -2,7 +2,7 @@
 
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { axeTara, startBrowser } from '../harness/index.mjs';
+import { ekranlariTara, startBrowser } from '../harness/index.mjs';
 import { baslaticiAc, hostYanitladi } from './baslatici.mjs';
 
 const ekranlar = [
@@ -28,13 +28,6 @@ describe('launcher accessibility', () => {
   after(() => browser.close());
 
   it('no result of axe on any screen', async () => {
-    const bulunan = [];
-    for (const [ad, hazirla] of ekranlar) {
-      const { page, context } = await baslaticiAc(browser);
-      await hazirla(page);
-      for (const v of await axeTara(page)) bulunan.push({ ekran: ad, ...v });
-      await context.close();
-    }
-    assert.deepEqual(bulunan, []);
+    assert.deepEqual(await ekranlariTara(ekranlar, () => baslaticiAc(browser)), []);
   });
 });

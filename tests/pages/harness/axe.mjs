@@ -29,3 +29,16 @@ export async function axeTara(page, { saatDurmus = false } = {}) {
     ozet: v.nodes[0]?.failureSummary ?? '',
   }));
 }
+
+// axe on each screen of `ekranlar` ([name, prepare(page), ...what `ac` opens the page with]), each on a
+// page opened afresh by `ac(...)`: the violations of all, each named by its screen.
+export async function ekranlariTara(ekranlar, ac) {
+  const bulunan = [];
+  for (const [ekran, hazirla, ...acilis] of ekranlar) {
+    const { page, context } = await ac(...acilis);
+    await hazirla(page);
+    for (const v of await axeTara(page)) bulunan.push({ ekran, ...v });
+    await context.close();
+  }
+  return bulunan;
+}

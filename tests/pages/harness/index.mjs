@@ -19,4 +19,6 @@
 export { startBrowser } from './browser.mjs';
 export { openPage } from './open-page.mjs';
 export { assemble, assemblePage, loadLibrary } from './assemble.mjs';
-export { axeTara } from './axe.mjs';
+//   ekranlariTara(ekranlar, ac)    axeTara on each screen [name, prepare(page), ...args of ac], each page
+//                                  opened afresh by ac(...args); the violations named by screen.
+export { axeTara, ekranlariTara } from './axe.mjs';

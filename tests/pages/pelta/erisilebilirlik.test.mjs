@@ -2,7 +2,7 @@
 
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { axeTara, startBrowser } from '../harness/index.mjs';
+import { ekranlariTara, startBrowser } from '../harness/index.mjs';
 import { bas } from '../harness/klavye.mjs';
 import { peltaAc, urun } from './yardimci.mjs';
 
@@ -44,14 +44,7 @@ describe('label page accessibility', () => {
   after(() => browser.close());
 
   it('no result of axe on any screen', async () => {
-    const bulunan = [];
-    for (const [ad, hazirla, acilis = { urunler: URUNLER }] of ekranlar) {
-      const { page, context } = await peltaAc(browser, acilis);
-      await hazirla(page);
-      for (const v of await axeTara(page)) bulunan.push({ ekran: ad, ...v });
-      await context.close();
-    }
-    assert.deepEqual(bulunan, []);
+    assert.deepEqual(await ekranlariTara(ekranlar, (acilis = { urunler: URUNLER }) => peltaAc(browser, acilis)), []);
   });
 
   it('in dark forced colours draws the focus on every control Tab reaches and the preview as the paper prints', async () => {
