@@ -189,10 +189,21 @@ public:
         return {};
     }
 
+    // Each folder made here gets mode 755 whatever the process's umask.
     Result<void> createFolders(std::string_view path) override {
-        std::error_code ec;
-        fs::create_directories(fs::path(std::string(path)), ec);
-        if (ec) return osError("create", path, ec);
+        const std::string full(path);
+        for (std::size_t end = full.find('/', 1);; end = full.find('/', end + 1)) {
+            const std::string part = full.substr(0, end);
+            if (!part.empty() && part.back() != '/') {
+                if (::mkdir(part.c_str(), 0755) == 0) {
+                    if (::chmod(part.c_str(), 0755) != 0) return osError("chmod", part);
+                } else if (errno != EEXIST) {
+                    return osError("create", part);
+                }
+            }
+            if (end == std::string::npos) break;
+        }
+        if (pathKind(path) != PathKind::folder) return osError("create", path, ENOTDIR);
         return {};
     }
 

@@ -10,6 +10,8 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sys/stat.h>
+
 #include <cstdlib>
 #endif
 
@@ -166,6 +168,16 @@ TEST_F(SystemOnThisMachine, TreeRemovalRemovesLinksAndNeverWhatTheyPointTo) {
 #endif
 
 #ifndef _WIN32
+TEST_F(SystemOnThisMachine, NewFoldersAreOpenToReadWhateverTheUmask) {
+    const mode_t before = ::umask(077);
+    const Result<void> made = sys->createFolders(at({"a", "b", "c"}));
+    ::umask(before);
+    ASSERT_TRUE(made.ok()) << made.error().message;
+    for (const std::string& folder : {at({"a"}), at({"a", "b"}), at({"a", "b", "c"})}) {
+        EXPECT_EQ(fs::status(pathOf(folder)).permissions(), fs::perms(0755)) << folder;
+    }
+}
+
 // The Windows process start has its own tests in the Win32 backend's suite.
 TEST_F(SystemOnThisMachine, StartedProgramsGetTheirArgumentsAsTheyStand) {
     ASSERT_TRUE(sys->createFolders(root).ok());
