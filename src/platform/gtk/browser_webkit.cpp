@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "platform/gtk/downloads_gtk.h"
 #include "platform/gtk/website_data_gtk.h"
 #include "platform/host_log.h"
 #include "platform/page_size.h"
@@ -69,7 +70,9 @@ bool asksForNewWindow(WebKitNavigationAction* action) {
 // the engine's or, unasked, into this one.
 gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
                         WebKitPolicyDecisionType type, gpointer self) {
-    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+        return decidedAsDownload(WEBKIT_RESPONSE_POLICY_DECISION(decision)) ? TRUE : FALSE;
+    }
     auto* action = webkit_navigation_policy_decision_get_navigation_action(
         WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const bool link = type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION;
@@ -288,7 +291,7 @@ Result<void> WebKitBrowser::Embed(WindowHandle window) {
                      this);
     heartbeats_ = g_cancellable_new();
     heartbeatSource_ = g_timeout_add_seconds(kHeartbeatSeconds, onHeartbeat, this);
-    gtk_container_add(GTK_CONTAINER(host), GTK_WIDGET(view_));
+    gtk_container_add(GTK_CONTAINER(host), withDownloads(view_));
     gtk_widget_show(GTK_WIDGET(view_));
 
     if (focusOnInit_) gtk_widget_grab_focus(GTK_WIDGET(view_));

@@ -4,8 +4,9 @@
 // Besides the folder's files: /yonlendir?adres=ADDRESS answers 302 to ADDRESS (a redirect of the
 // suite's own), /yavas waits 30 s before it answers, /cerez?ad=NAME&deger=VALUE[&gun=DAYS] sets a
 // cookie of this host (a session cookie without DAYS), /cerezler answers the cookies the request
-// carried. Each request is appended to LOG as "host path", and READY is created once the server
-// listens.
+// carried, /ek?ad=NAME answers a file as an attachment named NAME (its content "ek:NAME"),
+// /kesik begins an attachment "kesik.pdf" and breaks the connection off. Each request is appended
+// to LOG as "host path", and READY is created once the server listens.
 import { appendFileSync, readFileSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:https';
 import { extname, join, normalize } from 'node:path';
@@ -36,6 +37,26 @@ const server = createServer({ key: readFileSync(key), cert: readFileSync(certifi
   if (url.pathname === '/cerezler') {
     response.writeHead(200, { 'Content-Type': 'text/plain', 'Cache-Control': 'no-store', ...allowOrigin(request) });
     response.end(request.headers.cookie ?? '');
+    return;
+  }
+  if (url.pathname === '/ek') {
+    const name = url.searchParams.get('ad') ?? 'ek';
+    response.writeHead(200, {
+      'Content-Type': 'application/octet-stream',
+      'Content-Disposition': `attachment; filename*=UTF-8''${encodeURIComponent(name)}`,
+      'Cache-Control': 'no-store',
+    });
+    response.end(`ek:${name}`);
+    return;
+  }
+  if (url.pathname === '/kesik') {
+    response.writeHead(200, {
+      'Content-Type': 'application/octet-stream',
+      'Content-Disposition': 'attachment; filename="kesik.pdf"',
+      'Content-Length': '1000000',
+    });
+    response.write(Buffer.alloc(4096, 'k'));
+    setTimeout(() => response.socket.destroy(), 300);
     return;
   }
   if (url.pathname === '/yavas') {
