@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -37,6 +39,8 @@ protected:
         exported(fake, "FakeWebView2RequestNewWindow", requestNewWindow);
         exported(fake, "FakeWebView2CompleteNavigation", completeNavigation);
         exported(fake, "FakeWebView2FailProcess", failProcess);
+        exported(fake, "FakeWebView2StartDownload", startDownload);
+        exported(fake, "FakeWebView2ChangeDownload", changeDownload);
         clearLog();
         window = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 500, 400, nullptr,
                                  nullptr, nullptr, nullptr);
@@ -78,6 +82,8 @@ protected:
     BOOL (*requestNewWindow)(const wchar_t*) = nullptr;
     bool (*completeNavigation)(BOOL, int) = nullptr;
     bool (*failProcess)(int) = nullptr;
+    const wchar_t* (*startDownload)(const wchar_t*, BOOL*) = nullptr;
+    bool (*changeDownload)(int, int) = nullptr;
 };
 
 // Handles the thread's messages, where the runtime's completions arrive, until `done` holds or
@@ -312,6 +318,62 @@ TEST_F(WebView2BrowserTest, FailedProcessesAreReportedOrTheControlIsMadeAgain) {
         EXPECT_EQ(messages.size(), 1u) << c.how << ": the new control's page reaches the host";
         ASSERT_TRUE(failProcess(1)) << c.how << ": the new control reports its processes";
     }
+}
+
+// Each download gets the control's folder and a cleaned name that neither exists nor belongs to
+// another download under way; the control's own download list stays. A download that is
+// interrupted is cancelled and leaves nothing under its name, a paused one is left to go on.
+TEST_F(WebView2BrowserTest, DownloadsGetAFreeCleanNameAndAnInterruptedOneLeavesNothing) {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("indirilenler-" + std::to_string(GetCurrentProcessId()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "rapor.pdf") << "eski";
+    const std::wstring in = folder.wstring() + L"\\";
+
+    WebView2Browser browser(options("C:\\veri\\wv2"));
+    ASSERT_TRUE(browser.Embed(handle()));
+    clearLog();
+    const auto start = [&](const std::wstring& proposed) {
+        BOOL handled = TRUE;
+        std::wstring chosen = startDownload((in + proposed).c_str(), &handled);
+        EXPECT_FALSE(handled) << "the control's download list is kept";
+        return chosen.starts_with(in) ? chosen.substr(in.size()) : L"elsewhere: " + chosen;
+    };
+    const struct {
+        std::wstring proposed, chosen;
+    } names[] = {
+        {L"rapor.pdf", L"rapor (2).pdf"},  // one exists
+        {L"rapor.pdf", L"rapor (3).pdf"},  // and (2) is under way
+        {L"CON.txt", L"_CON.txt"},
+        {L"fatura.pdf. ", L"fatura.pdf"},
+    };
+    for (const auto& n : names) EXPECT_EQ(utf8(start(n.proposed)), utf8(n.chosen));
+
+    const struct {
+        std::wstring name;
+        int state, reason;
+        bool stays;
+        std::string calls;
+    } ends[] = {
+        {L"kesik.pdf", 1, 12, false, "cancel download\n"},  // the network failed
+        {L"iptal.pdf", 1, 26, false, "cancel download\n"},  // the user cancelled
+        {L"duraklat.pdf", 1, 28, true, ""},                 // paused: it may go on
+        {L"tamam.pdf", 2, 0, true, ""},
+    };
+    for (const auto& e : ends) {
+        ASSERT_EQ(utf8(start(e.name)), utf8(e.name));
+        std::ofstream(folder / e.name) << "parça";  // what the control has written so far
+        clearLog();
+        ASSERT_TRUE(changeDownload(e.state, e.reason)) << "no state handler registered";
+        EXPECT_EQ(fs::exists(folder / e.name), e.stays) << utf8(e.name);
+        EXPECT_EQ(calls(), e.calls) << utf8(e.name);
+    }
+    // A file that stayed keeps its name taken; one that left nothing frees it.
+    EXPECT_EQ(utf8(start(L"tamam.pdf")), "tamam (2).pdf");
+    EXPECT_EQ(utf8(start(L"kesik.pdf")), "kesik.pdf");
+    fs::remove_all(folder);
 }
 
 }  // namespace

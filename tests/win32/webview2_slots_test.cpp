@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/win32/webview2/webview2_api.h"
+#include "platform/win32/webview2/webview2_download_api.h"
 
 namespace korvel::wv2 {
 namespace {
@@ -27,7 +28,7 @@ std::array<void*, sizeof...(N)> recordingTable(std::integer_sequence<int, N...>)
     return {reinterpret_cast<void*>(&recordSlot<N>)...};
 }
 
-std::array<void*, 64> table = recordingTable(std::make_integer_sequence<int, 64>());
+std::array<void*, 128> table = recordingTable(std::make_integer_sequence<int, 128>());
 
 // A zero value for any parameter type, references included.
 template <class T>
@@ -85,6 +86,26 @@ TEST(WebView2Slots, MethodsSitInTheirDocumentedSlots) {
          34},
         {"ICoreWebView2::add_NewWindowRequested", slotOf(&ICoreWebView2::add_NewWindowRequested),
          44},
+        {"ICoreWebView2_4::add_DownloadStarting", slotOf(&ICoreWebView2_4::add_DownloadStarting),
+         75},
+        {"ICoreWebView2DownloadStartingEventArgs::get_DownloadOperation",
+         slotOf(&ICoreWebView2DownloadStartingEventArgs::get_DownloadOperation), 3},
+        {"ICoreWebView2DownloadStartingEventArgs::get_ResultFilePath",
+         slotOf(&ICoreWebView2DownloadStartingEventArgs::get_ResultFilePath), 6},
+        {"ICoreWebView2DownloadStartingEventArgs::put_ResultFilePath",
+         slotOf(&ICoreWebView2DownloadStartingEventArgs::put_ResultFilePath), 7},
+        {"ICoreWebView2DownloadOperation::add_StateChanged",
+         slotOf(&ICoreWebView2DownloadOperation::add_StateChanged), 7},
+        {"ICoreWebView2DownloadOperation::get_State",
+         slotOf(&ICoreWebView2DownloadOperation::get_State), 16},
+        {"ICoreWebView2DownloadOperation::get_InterruptReason",
+         slotOf(&ICoreWebView2DownloadOperation::get_InterruptReason), 17},
+        {"ICoreWebView2DownloadOperation::Cancel", slotOf(&ICoreWebView2DownloadOperation::Cancel),
+         18},
+        {"ICoreWebView2DownloadStartingEventHandler::Invoke",
+         slotOf(&ICoreWebView2DownloadStartingEventHandler::Invoke), 3},
+        {"ICoreWebView2StateChangedEventHandler::Invoke",
+         slotOf(&ICoreWebView2StateChangedEventHandler::Invoke), 3},
         {"ICoreWebView2Settings::put_IsStatusBarEnabled",
          slotOf(&ICoreWebView2Settings::put_IsStatusBarEnabled), 10},
         {"ICoreWebView2Settings::put_AreDevToolsEnabled",

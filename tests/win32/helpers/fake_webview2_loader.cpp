@@ -44,7 +44,7 @@ void record(const std::wstring& line) {
 }
 
 // ---- objects as raw vtables
-using Vtable = std::array<void*, 64>;
+using Vtable = std::array<void*, 128>;
 struct Object {
     const void* const* vtable;
 };
@@ -182,7 +182,71 @@ const Vtable processFailedArgsTable = vtable(slot(
         return S_OK;
     }));
 
-// ---- the web view: ICoreWebView2
+// A download: its starting event's arguments (ICoreWebView2DownloadStartingEventArgs) and its
+// operation (ICoreWebView2DownloadOperation).
+struct DownloadOperation {
+    const void* const* vtable;
+    void* stateHandler;
+    int state;
+    int reason;
+};
+const Vtable operationTable =
+    vtable(slot(
+               7,
+               +[](DownloadOperation* self, void* handler, void*) -> HRESULT {
+                   self->stateHandler = handler;
+                   return S_OK;
+               }),
+           slot(
+               16,
+               +[](DownloadOperation* self, int* out) -> HRESULT {
+                   *out = self->state;
+                   return S_OK;
+               }),
+           slot(
+               17,
+               +[](DownloadOperation* self, int* out) -> HRESULT {
+                   *out = self->reason;
+                   return S_OK;
+               }),
+           slot(
+               18, +[](DownloadOperation*) -> HRESULT {
+                   record(L"cancel download");
+                   return S_OK;
+               }));
+DownloadOperation operation{operationTable.data(), nullptr, 0, 0};
+
+struct DownloadArgs {
+    const void* const* vtable;
+    std::wstring path;
+    BOOL handled;
+};
+const Vtable downloadArgsTable = vtable(slot(
+                                            3,
+                                            +[](DownloadArgs*, void** out) -> HRESULT {
+                                                *out = &operation;
+                                                return S_OK;
+                                            }),
+                                        slot(
+                                            6,
+                                            +[](DownloadArgs* self, LPWSTR* out) -> HRESULT {
+                                                *out = taskString(self->path.c_str());
+                                                return S_OK;
+                                            }),
+                                        slot(
+                                            7,
+                                            +[](DownloadArgs* self, LPCWSTR path) -> HRESULT {
+                                                self->path = path;
+                                                return S_OK;
+                                            }),
+                                        slot(
+                                            9, +[](DownloadArgs* self, BOOL handled) -> HRESULT {
+                                                self->handled = handled;
+                                                return S_OK;
+                                            }));
+
+// ---- the web view: ICoreWebView2 .. ICoreWebView2_4
+void* downloadHandler = nullptr;
 void* messageHandler = nullptr;
 void* permissionHandler = nullptr;
 void* newWindowHandler = nullptr;
@@ -243,8 +307,14 @@ const Vtable webviewTable =
                    return S_OK;
                }),
            slot(
-               44, +[](void*, void* handler, void*) -> HRESULT {
+               44,
+               +[](void*, void* handler, void*) -> HRESULT {
                    newWindowHandler = handler;
+                   return S_OK;
+               }),
+           slot(
+               75, +[](void*, void* handler, void*) -> HRESULT {
+                   downloadHandler = handler;
                    return S_OK;
                }));
 Object webview{webviewTable.data()};
@@ -374,5 +444,31 @@ extern "C" __declspec(dllexport) bool FakeWebView2FailProcess(int kind) {
     if (!processFailedHandler) return false;
     ProcessFailedArgs args{processFailedArgsTable.data(), kind};
     invoke(processFailedHandler, static_cast<void*>(&webview), static_cast<void*>(&args));
+    return true;
+}
+
+// A download starts, the control proposing `path` for it; gives the path the adapter chose
+// (empty when no handler is registered) and sets `handled` to what the adapter answered.
+extern "C" __declspec(dllexport) const wchar_t* FakeWebView2StartDownload(const wchar_t* path,
+                                                                          BOOL* handled) {
+    static std::wstring chosen;
+    chosen.clear();
+    if (!downloadHandler) return chosen.c_str();
+    DownloadArgs args{downloadArgsTable.data(), path, FALSE};
+    operation = DownloadOperation{operationTable.data(), nullptr, 0, 0};
+    invoke(downloadHandler, static_cast<void*>(&webview), static_cast<void*>(&args));
+    *handled = args.handled;
+    chosen = args.path;
+    return chosen.c_str();
+}
+
+// The last download started changes its state (COREWEBVIEW2_DOWNLOAD_STATE, with the
+// COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON of an interruption); false when the adapter watches
+// no state changes.
+extern "C" __declspec(dllexport) bool FakeWebView2ChangeDownload(int state, int reason) {
+    if (!operation.stateHandler) return false;
+    operation.state = state;
+    operation.reason = reason;
+    invoke(operation.stateHandler, static_cast<void*>(&operation), static_cast<void*>(nullptr));
     return true;
 }

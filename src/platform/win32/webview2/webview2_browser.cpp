@@ -208,6 +208,7 @@ HRESULT WebView2Browser::controllerCompleted(HRESULT result,
                 return processFailed(args);
             }),
         &token);
+    downloads_.watch(webview_);
     inited_.store(true);
     if (focusOnInit_) controller_->MoveFocus(wv2::MOVE_FOCUS_REASON_PROGRAMMATIC);
     if (remaking_) remade();

@@ -10,6 +10,7 @@
 
 #include "platform/browser.h"
 #include "platform/win32/webview2/webview2_api.h"
+#include "platform/win32/webview2/webview2_downloads.h"
 #include "platform/win32/webview2/webview2_settings.h"
 
 namespace korvel::win32 {
@@ -61,6 +62,7 @@ private:
     std::optional<Error> embedFailure_;  // why the control could not be made
     bool errorPageLoading_ = false;      // the host's error page is on its way in
     std::unique_ptr<WebView2Settings> settings_;
+    WebView2Downloads downloads_;
     std::wstring dataFolder_;
     std::vector<std::string> scripts_;  // every document-start script, in order
     bool remaking_ = false;
