@@ -1,8 +1,8 @@
 // Downloads of an application window, on the real GTK window and WebKitGTK against the suite's
 // HTTPS site (indirme_test.sh runs it there): a server attachment, a second one of the same name,
-// a list the page makes itself, a page of a type the engine cannot show, a name with path parts,
-// and an attachment the server breaks off. Checked by the files in the user's XDG download folder
-// and by the notice the window shows.
+// a list the page makes itself, a data address with a download attribute, a page of a type the
+// engine cannot show, a name with path parts, and an attachment the server breaks off. Checked by
+// the files in the user's XDG download folder and by the notice the window shows.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <sys/stat.h>
@@ -145,6 +145,7 @@ TEST(IndirmeE2E, EveryDownloadLandsInTheDownloadFolderWithANotice) {
         if (const char* shots = std::getenv("KORVEL_SHOTS")) {
             e2e::commandOutput(std::string("import -window root '") + shots + "/indirme.png'");
         }
+        lands("not", "not.txt", "ön not");
         lands("arsiv", "arsiv.bin", "arşiv");
         click("kesik");
         expect(waitFor([&] {
@@ -178,8 +179,9 @@ TEST(IndirmeE2E, EveryDownloadLandsInTheDownloadFolderWithANotice) {
     pencere(ortam, "lms", "https://lms.korvel.com.tr/", "ARVELO", 1280, 800, false, {}, user);
 
     EXPECT_EQ(missed, std::vector<std::string>{});
-    EXPECT_EQ(filesIn(folder), (std::set<std::string>{"rapor.pdf", "rapor (2).pdf",
-                                                      "Maaş listesi.csv", "arsiv.bin", "kur.sh"}));
+    EXPECT_EQ(filesIn(folder),
+              (std::set<std::string>{"rapor.pdf", "rapor (2).pdf", "Maaş listesi.csv", "not.txt",
+                                     "arsiv.bin", "kur.sh"}));
     for (const std::string& name : filesIn(folder)) {
         struct stat info {};
         ASSERT_EQ(::stat((folder / name).c_str(), &info), 0);
