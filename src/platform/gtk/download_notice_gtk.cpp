@@ -25,10 +25,12 @@ GtkWindow* windowOf(GtkWidget* widget) {
     return gtk_widget_is_toplevel(top) ? GTK_WINDOW(top) : nullptr;
 }
 
-void showUri(GtkWidget* from, const std::string& path) {
+// Opens with the user's default program; the launch ends after this returns and still refers to
+// `window`, so that must be one that stays (never a question about to close).
+void showUri(GtkWindow* window, const std::string& path) {
     gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
     GError* error = nullptr;
-    if (!uri || !gtk_show_uri_on_window(windowOf(from), uri, GDK_CURRENT_TIME, &error)) {
+    if (!uri || !gtk_show_uri_on_window(window, uri, GDK_CURRENT_TIME, &error)) {
         logLine("cannot open " + path + (error ? std::string(": ") + error->message : ""));
     }
     if (error) g_error_free(error);
@@ -44,7 +46,7 @@ bool runsAsProgram(const std::string& path) {
 
 void onQuestionAnswered(GtkDialog* question, gint answer, gpointer path) {
     if (answer == GTK_RESPONSE_ACCEPT)
-        showUri(GTK_WIDGET(question), static_cast<const char*>(path));
+        showUri(gtk_window_get_transient_for(GTK_WINDOW(question)), static_cast<const char*>(path));
     gtk_widget_destroy(GTK_WIDGET(question));
 }
 
@@ -70,7 +72,7 @@ void openAfterAsking(GtkWidget* from, const std::string& path) {
 
 void onOpenFolder(GtkButton* button, gpointer box) {
     gchar* folder = g_path_get_dirname(pathOf(GTK_WIDGET(box)).c_str());
-    showUri(GTK_WIDGET(button), folder);
+    showUri(windowOf(GTK_WIDGET(button)), folder);
     g_free(folder);
 }
 
@@ -79,7 +81,7 @@ void onOpenFile(GtkButton* button, gpointer box) {
     if (runsAsProgram(path)) {
         openAfterAsking(GTK_WIDGET(button), path);
     } else {
-        showUri(GTK_WIDGET(button), path);
+        showUri(windowOf(GTK_WIDGET(button)), path);
     }
 }
 

@@ -2,7 +2,8 @@
 // HTTPS site (indirme_test.sh runs it there): a server attachment, a second one of the same name,
 // a list the page makes itself, a data address with a download attribute, a page of a type the
 // engine cannot show, a name with path parts, and an attachment the server breaks off. Checked by
-// the files in the user's XDG download folder and by the notice the window shows.
+// the files in the user's XDG download folder, by the notice the window shows and by what its
+// buttons open with the user's default program (one that writes down what it was given).
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <sys/stat.h>
@@ -110,6 +111,25 @@ TEST(IndirmeE2E, EveryDownloadLandsInTheDownloadFolderWithANotice) {
     std::ofstream(home / ".config" / "user-dirs.dirs")
         << "XDG_DOWNLOAD_DIR=\"$HOME/İndirilenler\"\n";
     ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    // The user's program for folders, documents and scripts writes down what it was given.
+    const fs::path opened = home / "acilanlar";
+    const fs::path recorder = home / "kaydet.sh";
+    std::ofstream(recorder) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >>'" << opened.string() << "'\n";
+    fs::permissions(recorder, fs::perms::owner_all);
+    fs::create_directories(home / ".local/share/applications");
+    const std::string types =
+        "inode/directory;application/pdf;application/x-shellscript;text/plain;";
+    std::ofstream(home / ".local/share/applications/kaydet.desktop")
+        << "[Desktop Entry]\nType=Application\nName=Kaydet\nExec=" << recorder.string()
+        << " %f\nMimeType=" << types << "\n";
+    std::ofstream mimeapps(home / ".config/mimeapps.list");
+    mimeapps << "[Default Applications]\n";
+    for (const char* type :
+         {"inode/directory", "application/pdf", "application/x-shellscript", "text/plain"}) {
+        mimeapps << type << "=kaydet.desktop\n";
+    }
+    mimeapps.close();
 
     char program[] = "korvel";
     char* argv[] = {program, nullptr};
@@ -155,33 +175,56 @@ TEST(IndirmeE2E, EveryDownloadLandsInTheDownloadFolderWithANotice) {
                "the notice of the broken-off download, not " + notice(w));
         lands("kur", "kur.sh", "ek:../../kur.sh");
 
-        // "Aç" on a script asks first; "Vazgeç" leaves it unopened.
-        w.Dispatch([] {
-            GtkWidget* box = findNamed(toplevelTitled("ARVELO"), kDownloadNoticeName);
-            gtk_button_clicked(GTK_BUTTON(findNamed(box, "ac")));
-        });
-        expect(waitFor([&] {
-                   question = onWindowThread(w, []() -> std::string {
-                       GtkWidget* dialog = toplevelTitled(kQuestionTitle);
-                       if (!dialog) return "";
-                       gchar* text = nullptr;
-                       g_object_get(dialog, "text", &text, nullptr);
-                       std::string asked = text ? text : "";
-                       g_free(text);
-                       gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
-                       return asked;
-                   });
-                   return !question.empty();
-               }),
-               "the question before a script is opened");
+        // The notice's buttons: "Klasörü aç" opens the folder, "Aç" a document at once, a
+        // script only once the user has said "Yine de aç".
+        const auto press = [&w](const char* button) {
+            w.Dispatch([button] {
+                GtkWidget* box = findNamed(toplevelTitled("ARVELO"), kDownloadNoticeName);
+                gtk_button_clicked(GTK_BUTTON(findNamed(box, button)));
+            });
+        };
+        const auto answer = [&w](int response) {
+            std::string asked;
+            waitFor([&] {
+                asked = onWindowThread(w, [response]() -> std::string {
+                    GtkWidget* dialog = toplevelTitled(kQuestionTitle);
+                    if (!dialog) return "";
+                    gchar* text = nullptr;
+                    g_object_get(dialog, "text", &text, nullptr);
+                    std::string t = text ? text : "";
+                    g_free(text);
+                    gtk_dialog_response(GTK_DIALOG(dialog), response);
+                    return t;
+                });
+                return !asked.empty();
+            });
+            return asked;
+        };
+        const auto wasOpened = [&](const fs::path& path) {
+            return waitFor(
+                [&] { return fileText(opened).find(path.string() + "\n") != std::string::npos; });
+        };
+        press("klasoru-ac");
+        expect(wasOpened(folder), "the folder opened");
+        press("ac");
+        question = answer(GTK_RESPONSE_CANCEL);
+        press("ac");
+        expect(answer(GTK_RESPONSE_ACCEPT) == question, "the same question again");
+        expect(wasOpened(folder / "kur.sh"), "the script opened after Yine de aç");
+        expect(fileText(opened) == folder.string() + "\n" + (folder / "kur.sh").string() + "\n",
+               "what was opened, once each: " + fileText(opened));
+
+        lands("ek", "rapor (3).pdf", "ek:rapor.pdf");
+        press("ac");
+        expect(wasOpened(folder / "rapor (3).pdf"), "the document opened at once");
         w.Dispatch([&w] { w.Terminate(); });
     };
     pencere(ortam, "lms", "https://lms.korvel.com.tr/", "ARVELO", 1280, 800, false, {}, user);
 
     EXPECT_EQ(missed, std::vector<std::string>{});
     EXPECT_EQ(filesIn(folder),
-              (std::set<std::string>{"rapor.pdf", "rapor (2).pdf", "Maaş listesi.csv", "not.txt",
-                                     "arsiv.bin", "kur.sh"}));
+              (std::set<std::string>{"rapor.pdf", "rapor (2).pdf", "rapor (3).pdf",
+                                     "Maaş listesi.csv", "not.txt", "arsiv.bin", "kur.sh"}));
     for (const std::string& name : filesIn(folder)) {
         struct stat info {};
         ASSERT_EQ(::stat((folder / name).c_str(), &info), 0);
