@@ -10,6 +10,7 @@ namespace korvel::gtk {
 namespace {
 
 constexpr const char* kPathKey = "korvel-indirilen-dosya";
+constexpr const char* kUnderWayKey = "korvel-suren-indirme";
 constexpr const char* kStyle =
     "#indirme-bildirimi{background:#111827;color:#f9fafb;border:1px solid #374151;"
     "border-radius:8px;padding:8px 10px}"
@@ -85,6 +86,11 @@ void onOpenFile(GtkButton* button, gpointer box) {
     }
 }
 
+void onStop(GtkButton*, gpointer box) {
+    auto* download = static_cast<WebKitDownload*>(g_object_get_data(G_OBJECT(box), kUnderWayKey));
+    if (download) webkit_download_cancel(download);
+}
+
 void onClose(GtkButton*, gpointer box) {
     gtk_widget_hide(GTK_WIDGET(box));
 }
@@ -97,16 +103,22 @@ GtkWidget* button(GtkWidget* box, const char* label, const char* name, GCallback
     return b;
 }
 
-// The overlay's notice box, made the first time.
-GtkWidget* noticeBox(GtkOverlay* overlay) {
-    GList* children = gtk_container_get_children(GTK_CONTAINER(overlay));
-    GtkWidget* box = nullptr;
+// The child of `container` named `name`.
+GtkWidget* child(GtkWidget* container, const char* name) {
+    GList* children = gtk_container_get_children(GTK_CONTAINER(container));
+    GtkWidget* found = nullptr;
     for (GList* c = children; c; c = c->next) {
-        if (g_strcmp0(gtk_widget_get_name(GTK_WIDGET(c->data)), kDownloadNoticeName) == 0) {
-            box = GTK_WIDGET(c->data);
+        if (g_strcmp0(gtk_widget_get_name(GTK_WIDGET(c->data)), name) == 0) {
+            found = GTK_WIDGET(c->data);
         }
     }
     g_list_free(children);
+    return found;
+}
+
+// The overlay's notice box, made the first time.
+GtkWidget* noticeBox(GtkOverlay* overlay) {
+    GtkWidget* box = child(GTK_WIDGET(overlay), kDownloadNoticeName);
     if (box) return box;
 
     box = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 8);
@@ -128,37 +140,36 @@ GtkWidget* noticeBox(GtkOverlay* overlay) {
     gtk_box_pack_start(GTK_BOX(box), text, FALSE, FALSE, 0);
     button(box, "Klasörü aç", "klasoru-ac", G_CALLBACK(onOpenFolder));
     button(box, "Aç", "ac", G_CALLBACK(onOpenFile));
+    button(box, "Durdur", "durdur", G_CALLBACK(onStop));
     GtkWidget* close = button(box, "×", "kapat", G_CALLBACK(onClose));
     gtk_widget_set_tooltip_text(close, "Kapat");
     gtk_overlay_add_overlay(overlay, box);
     return box;
 }
 
-GtkWidget* child(GtkWidget* box, const char* name) {
-    GList* children = gtk_container_get_children(GTK_CONTAINER(box));
-    GtkWidget* found = nullptr;
-    for (GList* c = children; c; c = c->next) {
-        if (g_strcmp0(gtk_widget_get_name(GTK_WIDGET(c->data)), name) == 0) {
-            found = GTK_WIDGET(c->data);
-        }
-    }
-    g_list_free(children);
-    return found;
-}
-
-void show(GtkOverlay* overlay, const std::string& text, const std::string& path) {
+// The notice with `text`: the buttons of the saved file at `path`, or the one that stops the
+// download under way.
+void show(GtkOverlay* overlay, const std::string& text, const std::string& path,
+          WebKitDownload* underWay = nullptr) {
     GtkWidget* box = noticeBox(overlay);
     g_object_set_data_full(G_OBJECT(box), kPathKey, new std::string(path),
                            [](gpointer p) { delete static_cast<std::string*>(p); });
+    g_object_set_data_full(G_OBJECT(box), kUnderWayKey, underWay ? g_object_ref(underWay) : nullptr,
+                           g_object_unref);
     gtk_label_set_text(GTK_LABEL(child(box, kDownloadNoticeTextName)), text.c_str());
     gtk_widget_show_all(box);
     if (path.empty()) {
         gtk_widget_hide(child(box, "klasoru-ac"));
         gtk_widget_hide(child(box, "ac"));
     }
+    if (!underWay) gtk_widget_hide(child(box, "durdur"));
 }
 
 }  // namespace
+
+void showDownloadUnderWay(GtkOverlay* overlay, const std::string& name, WebKitDownload* download) {
+    show(overlay, name + " indiriliyor…", "", download);
+}
 
 void showDownloadSaved(GtkOverlay* overlay, const std::string& path) {
     gchar* name = g_path_get_basename(path.c_str());

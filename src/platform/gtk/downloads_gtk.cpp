@@ -118,6 +118,7 @@ gboolean onDecideDestination(WebKitDownload* download, gchar* suggested, gpointe
     webkit_download_set_allow_overwrite(download, TRUE);  // the reserved temporary file
     webkit_download_set_destination(download, uri);
     g_free(uri);
+    if (d.overlay) showDownloadUnderWay(d.overlay, finalName(d), download);
     return TRUE;
 }
 

@@ -5,8 +5,9 @@
 // suite's own), /yavas waits 30 s before it answers, /cerez?ad=NAME&deger=VALUE[&gun=DAYS] sets a
 // cookie of this host (a session cookie without DAYS), /cerezler answers the cookies the request
 // carried, /ek?ad=NAME answers a file as an attachment named NAME (its content "ek:NAME"),
-// /kesik begins an attachment "kesik.pdf" and breaks the connection off. Each request is appended
-// to LOG as "host path", and READY is created once the server listens.
+// /kesik begins an attachment "kesik.pdf" and breaks the connection off, /yavas-ek sends an
+// attachment "buyuk.pdf" over 30 s. Each request is appended to LOG as "host path", and READY is
+// created once the server listens.
 import { appendFileSync, readFileSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:https';
 import { extname, join, normalize } from 'node:path';
@@ -57,6 +58,23 @@ const server = createServer({ key: readFileSync(key), cert: readFileSync(certifi
     });
     response.write(Buffer.alloc(4096, 'k'));
     setTimeout(() => response.socket.destroy(), 300);
+    return;
+  }
+  if (url.pathname === '/yavas-ek') {
+    response.writeHead(200, {
+      'Content-Type': 'application/octet-stream',
+      'Content-Disposition': 'attachment; filename="buyuk.pdf"',
+      'Content-Length': String(4096 * 300),
+    });
+    let sent = 0;
+    const more = setInterval(() => {
+      response.write(Buffer.alloc(4096, 'b'));
+      if (++sent === 300) {
+        clearInterval(more);
+        response.end();
+      }
+    }, 100);
+    response.on('close', () => clearInterval(more));
     return;
   }
   if (url.pathname === '/yavas') {

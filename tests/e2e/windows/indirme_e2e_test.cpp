@@ -155,6 +155,12 @@ TEST(IndirmeE2E, EveryDownloadLandsInTheDownloadFolderWithANotice) {
             expect(waitFor([&] { return notice(w) == name + " indirildi"; }),
                    "the notice of " + name + ", not " + notice(w));
         };
+        const auto press = [&w](const char* button) {
+            w.Dispatch([button] {
+                GtkWidget* box = findNamed(toplevelTitled("ARVELO"), kDownloadNoticeName);
+                gtk_button_clicked(GTK_BUTTON(findNamed(box, button)));
+            });
+        };
         if (!expect(waitFor([] { return logged("lms.korvel.com.tr /hazir"); }), "the page")) {
             w.Dispatch([&w] { w.Terminate(); });
             return;
@@ -175,14 +181,8 @@ TEST(IndirmeE2E, EveryDownloadLandsInTheDownloadFolderWithANotice) {
                "the notice of the broken-off download, not " + notice(w));
         lands("kur", "kur.sh", "ek:../../kur.sh");
 
-        // The notice's buttons: "Klasörü aç" opens the folder, "Aç" a document at once, a
-        // script only once the user has said "Yine de aç".
-        const auto press = [&w](const char* button) {
-            w.Dispatch([button] {
-                GtkWidget* box = findNamed(toplevelTitled("ARVELO"), kDownloadNoticeName);
-                gtk_button_clicked(GTK_BUTTON(findNamed(box, button)));
-            });
-        };
+        // "Klasörü aç" opens the folder, "Aç" a document at once, a script only once the user
+        // has said "Yine de aç".
         const auto answer = [&w](int response) {
             std::string asked;
             waitFor([&] {
@@ -217,6 +217,19 @@ TEST(IndirmeE2E, EveryDownloadLandsInTheDownloadFolderWithANotice) {
         lands("ek", "rapor (3).pdf", "ek:rapor.pdf");
         press("ac");
         expect(wasOpened(folder / "rapor (3).pdf"), "the document opened at once");
+
+        // A long download is written under a temporary name, and "Durdur" leaves nothing.
+        click("buyuk");
+        expect(waitFor([&] { return notice(w) == "buyuk.pdf indiriliyor…"; }),
+               "the notice of the download under way, not " + notice(w));
+        expect(waitFor([&] { return fs::exists(folder / "buyuk.pdf.indiriliyor"); }),
+               "the temporary file");
+        expect(!fs::exists(folder / "buyuk.pdf"), "nothing under the final name while under way");
+        press("durdur");
+        expect(waitFor([&] {
+                   return notice(w) == "buyuk.pdf — İndirme tamamlanamadı: indirme durduruldu";
+               }),
+               "the notice of the stopped download, not " + notice(w));
         w.Dispatch([&w] { w.Terminate(); });
     };
     pencere(ortam, "lms", "https://lms.korvel.com.tr/", "ARVELO", 1280, 800, false, {}, user);
