@@ -70,8 +70,8 @@ function yonKapat() {
   $('giris').focus();
 }
 
-function programiKapat() {
-  if (confirm('OLVIN kapatılsın mı?')) programKapansin();
+async function programiKapat() {
+  if (await onayla('OLVIN kapatılsın mı?', 'Kapat')) programKapansin();
 }
 
 // -- campaigns tab
@@ -128,8 +128,8 @@ function istCiz() {
   $('yokListe').textContent = kodlar.length ? kodlar.join(', ') : 'yok';
 }
 
-function istSifirla() {
-  if (!confirm('İstatistik sıfırlansın mı?')) return;
+async function istSifirla() {
+  if (!(await onayla('İstatistik sıfırlansın mı?', 'Sıfırla'))) return;
   if (okunamayan.has(ISTATISTIK_ADI)) {
     KV.bildir('İstatistik dosyası okunamadığı için sıfırlanmadı.', 'h');
     return;

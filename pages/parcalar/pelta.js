@@ -2,7 +2,11 @@
 
 /* ---- navigation and dialogs ---- */
 
+// A focus left in the screen that goes (Ctrl+P from the product list) moves to the new screen's entry
+// in the navigation, instead of being dropped with the hidden control.
 function git(ekran) {
+  const odak = document.activeElement;
+  const odakGidiyor = !!odak && !!odak.closest('.ekran') && !odak.closest('#ekran-' + ekran);
   gosterilenEkran = ekran;
   for (const gir of document.querySelectorAll('.gir')) {
     gir.classList.toggle('aktif', gir.dataset.ekran === ekran);
@@ -13,6 +17,7 @@ function git(ekran) {
   $('ana').scrollTop = 0;
   if (ekran === 'urunler') gorunenleriCiz('kaydir');
   if (ekran === 'yazdir' && typeof yazdirmaEkraniGoster === 'function') yazdirmaEkraniGoster();
+  if (odakGidiyor) document.querySelector('.gir[data-ekran="' + ekran + '"]').focus();
 }
 
 // the control that had the focus when the open dialog was opened, and the classes of a row's controls
@@ -462,20 +467,22 @@ function urunleriCikar(silinecek) {
   ciz();
 }
 
-function duzenleneniSil() {
-  if (!duzenlenen || !confirm('“' + duzenlenen.ad + '” silinsin mi?')) return;
-  urunleriCikar(new Set([duzenlenen.id]));
+async function duzenleneniSil() {
+  const silinen = duzenlenen;
+  if (!silinen || !(await onayla('“' + silinen.ad + '” silinsin mi?', 'Sil'))) return;
+  urunleriCikar(new Set([silinen.id]));
   dialoglariKapat();
 }
 
-function seciliSil() {
-  if (!confirm(secili.size + ' seçili ürün silinsin mi?')) return;
-  urunleriCikar(new Set(secili));
+async function seciliSil() {
+  const silinecek = new Set(secili);
+  if (!(await onayla(silinecek.size + ' seçili ürün silinsin mi?', 'Sil'))) return;
+  urunleriCikar(silinecek);
 }
 
-function hepsiniSil() {
+async function hepsiniSil() {
   if (urunler.length === 0) return;
-  if (!confirm('Tüm ürünler (' + urunler.length + ') silinsin mi? Bu işlem geri alınamaz.')) return;
+  if (!(await onayla('Tüm ürünler (' + urunler.length + ') silinsin mi? Bu işlem geri alınamaz.', 'Tümünü sil'))) return;
   urunler = [];
   secili.clear();
   listeKaydet();

@@ -22,3 +22,5 @@ export { assemble, assemblePage, loadLibrary } from './assemble.mjs';
 //   ekranlariTara(ekranlar, ac)    axeTara on each screen [name, prepare(page), ...args of ac], each page
 //                                  opened afresh by ac(...args); the violations named by screen.
 export { axeTara, ekranlariTara } from './axe.mjs';
+//   soruyuCevapla(page, evet)      waits for the page's own yes/no question, answers it, gives its text.
+export { soruyuCevapla } from './onay.mjs';

@@ -3,7 +3,7 @@
 
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { startBrowser } from '../harness/index.mjs';
+import { soruyuCevapla, startBrowser } from '../harness/index.mjs';
 import { bekleKadar, bildirimler, gorunum, kioskAc, metin, okut, urun, yazimlar } from './kiosk.mjs';
 
 let browser;
@@ -168,6 +168,7 @@ describe('documents that cannot be read', () => {
     await page.locator('#kayanMetin').fill('Duyuru');
     await page.locator('[data-sekme]', { hasText: 'İstatistik' }).click();
     await page.getByRole('button', { name: 'İstatistiği sıfırla' }).click();
+    await soruyuCevapla(page, true);
     await page.locator('[data-sekme]', { hasText: 'Ayarlar' }).click();
     await page.locator('#ayarAd').fill('Yeni ad');
     await page.locator('#ayarSure').fill('12');

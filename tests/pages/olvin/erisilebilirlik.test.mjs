@@ -26,6 +26,7 @@ const ekranlar = [
     if (i === 0) for (const rakam of '5860') await page.keyboard.press(rakam);
     await page.click(`[data-sekme="${sekme}"]`);
   }, `[data-panel="${sekme}"]`]),
+  ['question before closing', async (page) => page.getByRole('button', { name: 'Programı kapat' }).click(), '.onay'],
 ];
 
 describe('kiosk accessibility', () => {

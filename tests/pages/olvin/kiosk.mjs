@@ -74,7 +74,6 @@ export async function kioskAc(browser, { urunler = [], ayar, ist, ham = {}, okun
     ...secenekler,
   });
   hazir.host = acik.host;
-  acik.page.on('dialog', (d) => d.accept());
   await acik.page.waitForSelector('html[data-hazir]', { state: 'attached' });
   return acik;
 }

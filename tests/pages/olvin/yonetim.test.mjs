@@ -3,7 +3,7 @@
 
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { startBrowser } from '../harness/index.mjs';
+import { soruyuCevapla, startBrowser } from '../harness/index.mjs';
 import { bekleKadar, bildirimler, kioskAc, metin, tonlar, urun, yazimlar, yeniYazim } from './kiosk.mjs';
 
 let browser;
@@ -269,6 +269,10 @@ describe('statistics tab', () => {
     assert.deepEqual(kodlar, Array.from({ length: 40 }, (_, i) => 'Y' + i));
 
     await page.getByRole('button', { name: 'İstatistiği sıfırla' }).click();
+    assert.equal(await soruyuCevapla(page, false), 'İstatistik sıfırlansın mı?');
+    assert.equal(await satirlar.count(), 30, 'no answers no');
+    await page.getByRole('button', { name: 'İstatistiği sıfırla' }).click();
+    await soruyuCevapla(page, true);
     await bekleKadar(() => yazimlar(host, 'fiyat-istatistik').length === 1);
     assert.deepEqual(JSON.parse(host.store.get('fiyat-istatistik')), { o: {}, y: {} });
     assert.equal(await metin(page, '#istGovde'), 'Henüz okutma yok.');
@@ -300,6 +304,7 @@ describe('header buttons', () => {
     await yonetimeGir(page);
     await page.getByRole('button', { name: 'Tam ekran aç / kapat' }).click();
     await page.getByRole('button', { name: 'Programı kapat' }).click();
+    assert.equal(await soruyuCevapla(page, true), 'OLVIN kapatılsın mı?');
     await bekleKadar(() => host.closed);
     assert.equal(tamEkran, 1);
     assert.equal(await metin(page, '#surumSatir'), 'OLVIN Kiosk 1.1.0 · KORVEL ekosistemi');

@@ -27,7 +27,6 @@ const cesitler = (ad) => [
 // delayed writes have run.
 async function ac(secenekler, belgeler = METIN) {
   const acilan = await yazdirmaAc(browser, { clock: true, ...secenekler, store: { ...belgeler, ...secenekler.store } });
-  acilan.page.on('dialog', (d) => d.accept());
   acilan.yazimlar = async (ad) => {
     await acilan.page.clock.runFor(1000);
     await hostSettled(acilan.page);

@@ -26,6 +26,12 @@ const ekranlar = [
     await page.check('#liste tr:nth-child(1) .sec');
     await page.click('#btnToplu');
   }],
+  ['question before a deletion', async (page) => {
+    await page.check('#liste tr:nth-child(1) .sec');
+    await page.click('h1');
+    await page.keyboard.press('Delete');
+    await page.getByRole('alertdialog').waitFor();
+  }],
   ['print screen', async (page) => page.click('.gir[data-ekran="yazdir"]')],
   ['settings screen', async (page) => page.click('.gir[data-ekran="ayarlar"]')],
   ['toasts', async (page) => page.evaluate(() => {

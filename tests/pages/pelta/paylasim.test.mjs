@@ -2,7 +2,7 @@
 // changes, and each sees them within about a second.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { startBrowser } from '../harness/index.mjs';
+import { soruyuCevapla, startBrowser } from '../harness/index.mjs';
 import { peltaAc, sonBildirim, urun } from './yardimci.mjs';
 
 // What the other program saved: the list as it is in the store, changed by `degistir`.
@@ -87,10 +87,10 @@ describe('label page: one list shared with another program', () => {
   it('a product deleted here and changed elsewhere, before this page saw the change, stays, changed', async () => {
     const cay = urun({ ad: 'Çay', fiyat: 10 });
     const { page, host, context } = await peltaAc(browser, { clock: true, urunler: [cay, urun({ ad: 'Şeker' })] });
-    page.on('dialog', (d) => d.accept());
     baskasiKaydeder(host, (liste) => liste.map((u) => (u.id === cay.id ? { ...u, fiyat: 9 } : u)));
     await page.click('#liste tr:first-child .duzenle');
     await page.click('#uSil');
+    await soruyuCevapla(page, true);
     await page.clock.runFor(400);
     await diskteOlur(host, (l) => l.map((u) => [u.ad, u.fiyat]), [['Şeker', 10], ['Çay', 9]]);
     await context.close();

@@ -1,6 +1,6 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { startBrowser } from '../harness/index.mjs';
+import { soruyuCevapla, startBrowser } from '../harness/index.mjs';
 import { writesOf } from '../harness/store-functions.mjs';
 import { peltaAc, sonBildirim, urun, yazilani } from './yardimci.mjs';
 
@@ -147,14 +147,17 @@ describe('label page: product dialog', () => {
   it('"Sil" asks with the product name and removes it from the list and the selection', async () => {
     const { page, host, context } = await peltaAc(browser, { urunler: [urun({ ad: 'Kalan' }), urun({ ad: 'Giden' })] });
     const sorular = [];
-    page.on('dialog', (d) => {
-      sorular.push(d.message());
-      d.accept();
-    });
     await page.check('#hepsiSec');
     await page.click('#liste tr:nth-child(2) .duzenle');
-    const liste = await yazilani(host, 'urunler', () => page.click('#uSil'));
-    assert.deepEqual(sorular, ['“Giden” silinsin mi?']);
+    await page.click('#uSil');
+    sorular.push(await soruyuCevapla(page, false));
+    assert.equal(await page.isVisible('#dlgUrun'), true, 'no keeps the product and its dialog');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'uSil');
+    const liste = await yazilani(host, 'urunler', async () => {
+      await page.click('#uSil');
+      sorular.push(await soruyuCevapla(page, true));
+    });
+    assert.deepEqual(sorular, ['“Giden” silinsin mi?', '“Giden” silinsin mi?']);
     assert.deepEqual(liste.map((u) => u.ad), ['Kalan']);
     assert.equal(await page.textContent('#saySecili'), '1');
     assert.equal(await page.isHidden('#dlgUrun'), true);

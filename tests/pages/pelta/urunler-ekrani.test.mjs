@@ -1,6 +1,6 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { startBrowser } from '../harness/index.mjs';
+import { soruyuCevapla, startBrowser } from '../harness/index.mjs';
 import { hostSettled, peltaAc, satirAdlari, sonBildirim, urun, yazilani } from './yardimci.mjs';
 
 describe('label page: products screen', () => {
@@ -179,40 +179,66 @@ describe('label page: products screen', () => {
 
   it('Delete removes the selection only when nothing is being typed', async () => {
     const { page, host, context } = await peltaAc(browser, { urunler: [urun({ ad: 'A' }), urun({ ad: 'B' })] });
-    const sorular = [];
-    page.on('dialog', (d) => {
-      sorular.push(d.message());
-      d.accept();
-    });
     await page.check('#liste tr:first-child .sec');
     await page.focus('#ara');
     await page.keyboard.press('Delete');
-    // a question would hold this call back until it is answered; a deletion happens at once
+    assert.equal(await page.getByRole('alertdialog').count(), 0);
     assert.equal(await page.evaluate(() => urunler.length), 2);
-    assert.deepEqual(sorular, []);
     assert.equal((await satirAdlari(page)).length, 2);
+    let soru;
     const liste = await yazilani(host, 'urunler', async () => {
       await page.click('h1');
       await page.keyboard.press('Delete');
+      soru = await soruyuCevapla(page, true);
     });
-    assert.deepEqual(sorular, ['1 seçili ürün silinsin mi?']);
+    assert.equal(soru, '1 seçili ürün silinsin mi?');
     assert.deepEqual(liste.map((u) => u.ad), ['B']);
     assert.equal(await page.textContent('#saySecili'), '0');
     await context.close();
   });
 
+  it('the question before a deletion is answered by keys alone, and no key of the page reaches behind it', async () => {
+    const { page, host, context } = await peltaAc(browser, { urunler: [urun({ ad: 'A' }), urun({ ad: 'B' })] });
+    const odakta = () => page.evaluate(() => document.activeElement.dataset.cevap || document.activeElement.id || document.activeElement.className);
+    await page.check('#liste tr:first-child .sec');
+    await page.focus('#liste tr:first-child .duzenle');
+    await page.keyboard.press('Delete');
+    await page.getByRole('alertdialog', { name: '1 seçili ürün silinsin mi?' }).waitFor();
+    assert.equal(await odakta(), 'hayir', 'no has the focus first');
+    assert.equal(await page.evaluate(() => document.querySelector('#ana').inert), true);
+    const gezilen = [];
+    for (const tus of ['Tab', 'Tab', 'Shift+Tab', 'ArrowLeft']) {
+      await page.keyboard.press(tus);
+      gezilen.push(await odakta());
+    }
+    assert.deepEqual(gezilen, ['evet', 'hayir', 'evet', 'hayir']);
+    await page.keyboard.press('Control+n');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.getByRole('alertdialog').count(), 0);
+    assert.equal(await page.isHidden('#dlgUrun'), true, 'Ctrl+N did not reach the page');
+    assert.match(await odakta(), /duzenle/, 'the focus is back on the row\'s button');
+    assert.equal(await page.evaluate(() => urunler.length), 2);
+
+    const liste = await yazilani(host, 'urunler', async () => {
+      await page.keyboard.press('Delete');
+      await page.keyboard.press('Tab');
+      await page.keyboard.press('Enter');
+    });
+    assert.deepEqual(liste.map((u) => u.ad), ['B']);
+    await context.close();
+  });
+
   it('"Tüm ürünleri sil" asks first and empties the list only on yes', async () => {
     const { page, host, context } = await peltaAc(browser, { urunler: [urun(), urun()] });
-    const cevaplar = [false, true];
     const sorular = [];
-    page.on('dialog', (d) => {
-      sorular.push(d.message());
-      cevaplar.shift() ? d.accept() : d.dismiss();
-    });
     await page.click('.gir[data-ekran="ayarlar"]');
     await page.click('#btnHepsiniSil');
+    sorular.push(await soruyuCevapla(page, false));
     assert.equal(await page.textContent('#rozetUrun'), '2');
-    const liste = await yazilani(host, 'urunler', () => page.click('#btnHepsiniSil'));
+    const liste = await yazilani(host, 'urunler', async () => {
+      await page.click('#btnHepsiniSil');
+      sorular.push(await soruyuCevapla(page, true));
+    });
     assert.deepEqual(liste, []);
     assert.deepEqual(sorular, Array(2).fill('Tüm ürünler (2) silinsin mi? Bu işlem geri alınamaz.'));
     await context.close();
@@ -295,8 +321,9 @@ describe('label page: texts from data stay text', () => {
     await page.click('#liste tr:first-child .duzenle');
     assert.equal(await page.inputValue('#uAd'), KOTU);
     await page.click('#uSil');
+    assert.equal(await soruyuCevapla(page, false), '“' + KOTU + '” silinsin mi?');
 
-    assert.deepEqual(uyarilar, ['confirm: “' + KOTU + '” silinsin mi?']);
+    assert.deepEqual(uyarilar, [], 'no script of the data ran');
     assert.equal(await page.$$eval('img', (e) => e.length), 0);
     await context.close();
   });
