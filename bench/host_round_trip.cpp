@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
     // The bare handler goes into the host's own view, so both run in the same page.
     GtkWindow* window = dynamic_cast<gtk::GtkWindowSystem&>(*windows).gtkWindow(host->Window());
     GtkWidget* view = gtk_bin_get_child(GTK_BIN(window));
+    while (!WEBKIT_IS_WEB_VIEW(view)) view = gtk_bin_get_child(GTK_BIN(view));  // past the overlay
     WebKitUserContentManager* content =
         webkit_web_view_get_user_content_manager(WEBKIT_WEB_VIEW(view));
     webkit_user_content_manager_register_script_message_handler(content, "bare");
