@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <string>
 
 #include "platform/download_names.h"
@@ -17,6 +19,9 @@ namespace korvel::gtk {
 namespace {
 
 constexpr const char* kStateKey = "korvel-indirme";
+// The engine writes a download beside its destination under this suffix, then renames it.
+constexpr const char* kEngineSuffix = ".wkdownload";
+constexpr int kStaleSeconds = 60;
 
 // One download under way: where it is written and where it goes.
 struct Download {
@@ -24,10 +29,12 @@ struct Download {
     std::string folder;
     std::string name;     // the cleaned name the sender gave
     std::string partial;  // the file written until it is complete
+    int hold = -1;        // the temporary file, locked while the download runs
     bool failed = false;
     DownloadFailure failure = DownloadFailure::other;
 
     ~Download() {
+        if (hold >= 0) ::close(hold);
         if (overlay)
             g_object_remove_weak_pointer(G_OBJECT(overlay), reinterpret_cast<gpointer*>(&overlay));
     }
@@ -43,15 +50,43 @@ bool exists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-// Takes the first free "name", "name (2)", … whose temporary file this process could make
-// itself: two downloads of one name, here or in another window, never get the same file.
+// A temporary file nobody holds and nobody has written to for a while: left by a process that
+// ended during a download.
+bool stale(int fd) {
+    struct stat info {};
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &info) == 0 &&
+           info.st_mtime + kStaleSeconds < std::time(nullptr);
+}
+
+// Takes the temporary file `partial` for a download: a new one, or one that a download which
+// ended without finishing left behind (with the engine's own file of it). Gives its descriptor,
+// locked, or -1 when another download holds it.
+int take(const std::string& partial) {
+    int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::flock(fd, LOCK_EX | LOCK_NB);
+        return fd;
+    }
+    if (errno != EEXIST) return -1;
+    fd = ::open(partial.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return -1;
+    if (!stale(fd)) {
+        ::close(fd);
+        return -1;
+    }
+    ::unlink((partial + kEngineSuffix).c_str());
+    if (::ftruncate(fd, 0) != 0) logLine("cannot empty " + partial);
+    return fd;
+}
+
+// Takes the first free "name", "name (2)", … whose temporary file this download could take:
+// two downloads of one name, here or in another window, never get the same file.
 std::string reserve(Download& d) {
     return freeDownloadName(d.name, [&d](const std::string& candidate) {
         if (exists(d.folder + "/" + candidate)) return true;
         const std::string partial = d.folder + "/" + partialDownloadName(candidate);
-        const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0) return true;
-        ::close(fd);
+        d.hold = take(partial);
+        if (d.hold < 0) return true;
         d.partial = partial;
         return false;
     });
@@ -135,14 +170,15 @@ void onFinished(WebKitDownload* download, gpointer) {
     Download& d = stateOf(download);
     std::string path;
     if (!d.failed && !d.partial.empty()) {
-        // Readable as the user's files are, never executable.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::chmod(d.partial.c_str(), 0666 & ~mask);
+        // Readable as the engine made it for the user, never executable.
+        struct stat info {};
+        if (::stat(d.partial.c_str(), &info) == 0) ::chmod(d.partial.c_str(), info.st_mode & 0666);
         path = moveToFinalName(d, finalName(d));
         if (path.empty()) d.failure = DownloadFailure::disk;
     }
     if (path.empty() && !d.partial.empty()) ::unlink(d.partial.c_str());
+    if (d.hold >= 0) ::close(d.hold);
+    d.hold = -1;
     if (!d.overlay) return;
     if (path.empty()) {
         showDownloadFailed(d.overlay, d.name.empty() ? "indirme" : d.name,

@@ -131,6 +131,14 @@ TEST(IndirmeE2E, EveryDownloadLandsInTheDownloadFolderWithANotice) {
     }
     mimeapps.close();
 
+    // What a download cut off by a crash two minutes ago left: it keeps no name taken.
+    fs::create_directories(folder);
+    std::ofstream(folder / "rapor.pdf.indiriliyor") << "";
+    std::ofstream(folder / "rapor.pdf.indiriliyor.wkdownload") << "yarım";
+    for (const char* left : {"rapor.pdf.indiriliyor", "rapor.pdf.indiriliyor.wkdownload"}) {
+        fs::last_write_time(folder / left, fs::file_time_type::clock::now() - 2min);
+    }
+
     char program[] = "korvel";
     char* argv[] = {program, nullptr};
     std::unique_ptr<System> sistem = makeSystem(1, argv);
