@@ -237,13 +237,35 @@ function duzeltAra() {
     : (t ? 'Bulunamadı' : '');
 }
 
+// A form error stays under its fields until they change, and the fields name it to assistive technology.
+function alanHatasi(hataId, girdiler, metin) {
+  const hata = $(hataId);
+  hata.textContent = metin;
+  hata.hidden = !metin;
+  for (const [girdi, hatali] of girdiler) {
+    if (hatali && metin) {
+      girdi.setAttribute('aria-invalid', 'true');
+      girdi.setAttribute('aria-describedby', hataId);
+    } else {
+      girdi.removeAttribute('aria-invalid');
+      girdi.removeAttribute('aria-describedby');
+    }
+  }
+}
+
+function duzeltHatasi(metin, urunYok, fiyatYok) {
+  alanHatasi('duzeltHata', [[$('duzeltAra'), urunYok], [$('duzeltFiyat'), fiyatYok]], metin);
+}
+
 function duzeltKaydet() {
   const fiyat = KV.sayi($('duzeltFiyat').value);
   const aranan = duzeltUrun;
   if (!aranan || fiyat <= 0) {
     KV.bildir('Ürün ve fiyat seçin.', 'h');
+    duzeltHatasi(!aranan ? 'Ürün bulunamadı: barkodu okutun ya da adını yazın.' : 'Fiyat sıfırdan büyük olmalı.', !aranan, !!aranan);
     return;
   }
+  duzeltHatasi('');
   listeyiDegistir(() => {
     const u = (yazi(aranan.barkod) ? idx.get(yazi(aranan.barkod)) : undefined)
       || (aranan.id != null ? urunler.find((x) => nesneMi(x) && x.id === aranan.id) : undefined);
@@ -275,8 +297,10 @@ function pinDegisti() {
     ayar.pin = girdi.value;
     ayarKaydet();
     KV.bildir('PIN güncellendi.', 'ok');
+    alanHatasi('pinHata', [[girdi, false]], '');
   } else {
     KV.bildir('PIN 4 rakam olmalı.', 'h');
+    alanHatasi('pinHata', [[girdi, true]], 'PIN 4 rakam olmalı; eski PIN geçerli.');
     girdi.value = gecerliPin();
   }
 }
@@ -293,6 +317,7 @@ function yonetimBagla() {
   $('aktarMetin').addEventListener('input', aktarMetniDegisti);
   $('aktarDugme').addEventListener('click', aktar);
   $('duzeltAra').addEventListener('input', duzeltAra);
+  for (const alan of ['duzeltAra', 'duzeltFiyat']) $(alan).addEventListener('input', () => duzeltHatasi(''));
   $('duzeltKaydet').addEventListener('click', duzeltKaydet);
 
   $('slaytEkle').addEventListener('click', () => {

@@ -504,8 +504,10 @@ function bostaKontrol() {
 }
 
 // ---- PIN pad -------------------------------------------------------------------------
-function pinNoktalar() {
+// The dots show how many digits were typed; assistive technology hears the same count.
+function pinNoktalar(durum) {
   [...$('pinNoktalar').children].forEach((nokta, i) => nokta.classList.toggle('dolu', i < pinGirisi.length));
+  $('pinDurum').textContent = durum || (pinGirisi.length ? pinGirisi.length + ' / 4 rakam girildi' : '');
 }
 
 // F11 on the customer's screen only enters fullscreen: the kiosk leaves it from the
@@ -566,6 +568,7 @@ function pinTus(t) {
     return;
   }
   bip(TON_ALCAK);
+  pinNoktalar('PIN yanlış');
   clearTimeout(pinTemizleZamani);
   pinTemizleZamani = setTimeout(() => {
     pinGirisi = '';

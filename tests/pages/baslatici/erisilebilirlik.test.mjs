@@ -3,6 +3,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { ekranlariTara, startBrowser } from '../harness/index.mjs';
+import { bas } from '../harness/klavye.mjs';
 import { baslaticiAc, hostYanitladi } from './baslatici.mjs';
 
 const ekranlar = [
@@ -29,5 +30,14 @@ describe('launcher accessibility', () => {
 
   it('no result of axe on any screen', async () => {
     assert.deepEqual(await ekranlariTara(ekranlar, () => baslaticiAc(browser)), []);
+  });
+
+  it('in dark forced colours draws the focus on every control Tab reaches', async () => {
+    const { page, context } = await baslaticiAc(browser);
+    await page.emulateMedia({ forcedColors: 'active', colorScheme: 'dark' });
+    const gorulen = new Set();
+    for (let i = 0; i < 12; i++) gorulen.add((await bas(page, 'Tab'))?.ad);
+    assert.ok(gorulen.has('#sec') && gorulen.has('#ara') && gorulen.has('div.kart'), [...gorulen].join(' '));
+    await context.close();
   });
 });

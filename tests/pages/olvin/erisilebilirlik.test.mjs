@@ -4,6 +4,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { axeTara, startBrowser } from '../harness/index.mjs';
+import { bas } from '../harness/klavye.mjs';
 import { kioskAc, okut, urun } from './kiosk.mjs';
 
 const URUNLER = [
@@ -70,6 +71,23 @@ describe('kiosk accessibility', () => {
       await page.click(`[data-sekme="${sekme}"]`);
       assert.deepEqual(await kucukler(), [], sekme);
     }
+    await context.close();
+  });
+
+  it('in dark forced colours shows the typed PIN digits and draws the focus on every control Tab reaches', async () => {
+    const { page, context } = await kioskAc(browser, { urunler: URUNLER });
+    await page.emulateMedia({ forcedColors: 'active', colorScheme: 'dark' });
+    await page.keyboard.press('F10');
+    for (const rakam of '58') await page.keyboard.press(rakam);
+    // a filled dot is drawn in a colour of its own, not in the card's (the system's window colour)
+    const [kart, ...noktalar] = await page.evaluate(() => [document.querySelector('.pinKart'), ...document.querySelectorAll('#pinNoktalar span')]
+      .map((el) => getComputedStyle(el).backgroundColor));
+    assert.deepEqual(noktalar.map((renk) => renk !== kart && renk !== 'rgba(0, 0, 0, 0)'), [true, true, false, false], noktalar.join(' '));
+    for (const rakam of '60') await page.keyboard.press(rakam);
+    await page.locator('#yonetim').waitFor();
+    const gorulen = new Set();
+    for (let i = 0; i < 25; i++) gorulen.add((await bas(page, 'Tab'))?.ad);
+    assert.ok(gorulen.has('#kapatDugme') && gorulen.has('#duzeltAra'), [...gorulen].join(' '));
     await context.close();
   });
 });

@@ -21,6 +21,9 @@ async function yonetimeGir(page, pin = '5860', sekme) {
 }
 
 const dolu = (page) => page.locator('#pinNoktalar span.dolu').count();
+// [aria-invalid, the text of the error the field is described by] of a form field
+const alanHatasi = (girdi) => girdi.evaluate((el) => [el.getAttribute('aria-invalid'),
+  el.getAttribute('aria-describedby') && document.getElementById(el.getAttribute('aria-describedby')).textContent]);
 
 describe('PIN pad', () => {
   it('opens on five corner taps each less than 1.8 s apart, not after a pause', async () => {
@@ -42,13 +45,15 @@ describe('PIN pad', () => {
     const { page } = await kioskAc(browser, { ayar: { pin: '2468' } });
     await page.keyboard.press('F10');
     await pinGir(page, '24');
+    assert.equal(await metin(page, '#pinDurum'), '2 / 4 rakam girildi', 'the count is read out');
     await page.keyboard.press('Backspace');
     assert.equal(await dolu(page), 1);
-    await page.getByRole('button', { name: 'C', exact: true }).click();
+    await page.getByRole('button', { name: 'Temizle', exact: true }).click();
     assert.equal(await dolu(page), 0);
 
     await pinGir(page, '5860');
     assert.equal(await dolu(page), 4);
+    assert.equal(await metin(page, '#pinDurum'), 'PIN yanlış');
     assert.deepEqual((await tonlar(page)).map((t) => t.hz), [330]);
     await page.clock.runFor(299);
     assert.equal(await dolu(page), 4);
@@ -111,9 +116,11 @@ describe('settings tab', () => {
       await pin.press('Tab');
       assert.equal(await pin.inputValue(), '5860', yanlis);
       assert.deepEqual((await bildirimler(page)).at(-1), { tur: 'h', metin: 'PIN 4 rakam olmalı.' });
+      assert.deepEqual(await alanHatasi(pin), ['true', 'PIN 4 rakam olmalı; eski PIN geçerli.'], yanlis);
     }
     await pin.fill('4321');
     await pin.press('Tab');
+    assert.deepEqual(await alanHatasi(pin), [null, null]);
     assert.deepEqual((await bildirimler(page)).at(-1), { tur: 'ok', metin: 'PIN güncellendi.' });
     assert.equal((await yeniYazim(page, host, 'fiyat-ayar', 0)).pin, '4321');
     await page.context().close();
@@ -212,7 +219,13 @@ describe('products tab', () => {
 
     await page.getByRole('button', { name: 'Kaydet' }).click();
     assert.deepEqual((await bildirimler(page)).at(-1), { tur: 'h', metin: 'Ürün ve fiyat seçin.' });
+    assert.deepEqual(await alanHatasi(ara), ['true', 'Ürün bulunamadı: barkodu okutun ya da adını yazın.']);
+    await ara.fill(A.barkod);
+    await page.getByRole('button', { name: 'Kaydet' }).click();
+    assert.deepEqual(await alanHatasi(page.locator('#duzeltFiyat')), ['true', 'Fiyat sıfırdan büyük olmalı.']);
+    assert.deepEqual(await alanHatasi(ara), [null, null], 'the found product is no error');
     await ara.fill('ya');
+    assert.deepEqual(await alanHatasi(page.locator('#duzeltFiyat')), [null, null], 'typing clears the error');
     assert.equal(await metin(page, '#duzeltIpucu'), 'Bulunamadı', 'two letters do not search names');
     await ara.fill(A.barkod);
     assert.equal(await metin(page, '#duzeltIpucu'), 'Eski ad · şu an ₺10,00');
