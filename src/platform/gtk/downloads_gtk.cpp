@@ -92,22 +92,32 @@ std::string reserve(Download& d) {
     });
 }
 
+// Moves `from` to `to` unless `to` exists (errno EEXIST then).
+bool moveWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without that move: a second link, else a look and a plain move.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return true;
+    }
+    if (errno == EEXIST) return false;
+    if (exists(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 // Moves the complete file to its final name without replacing anything that appeared there
 // meanwhile. Gives the final path, or "" when it could not be moved.
 std::string moveToFinalName(const Download& d, const std::string& taken) {
     std::string name = taken;
     for (int n = 2; n < 10000; ++n) {
         const std::string path = d.folder + "/" + name;
-        if (::renameat2(AT_FDCWD, d.partial.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) ==
-            0) {
-            return path;
-        }
-        if (errno == EINVAL) {  // a file system without the no-replace move: link, then unlink
-            if (::link(d.partial.c_str(), path.c_str()) == 0) {
-                ::unlink(d.partial.c_str());
-                return path;
-            }
-        }
+        if (moveWithoutReplacing(d.partial, path)) return path;
         if (errno != EEXIST) break;
         name = numberedDownloadName(d.name, n);
     }
