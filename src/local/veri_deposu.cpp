@@ -1,7 +1,9 @@
 #include "local/veri_deposu.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 #include "domain/klasorler.h"
 #include "local/aygit_adi.h"
@@ -104,19 +106,12 @@ Result<SurumluBelge> veriSurumluOku(const System& s, std::string_view ad) {
     return surumluOku(s, *yol);
 }
 
-Result<void> veriYaz(System& s, std::string_view ad, std::string_view metin) {
-    Result<std::string> yol = yazimYolu(s, ad, metin);
-    if (!yol) return yol.error();
-    (void)s.createFolders(veriKlasoru(s));
-    Result<BelgeKilidi> kilit = BelgeKilidi::al(s, *yol);
-    if (!kilit) return kilit.error();
-    Result<SurumluBelge> onceki = surumluOku(s, *yol);
-    if (!onceki) return onceki.error();
-    return yerineKoy(s, *yol, *onceki, metin);
-}
+namespace {
 
-Result<KosulluYazim> veriKosulluYaz(System& s, std::string_view ad, std::string_view metin,
-                                    std::string_view taban) {
+// The one way a document is written: under its lock, the document is read, and replaced by the
+// text unless `taban` names a version that it no longer is.
+Result<KosulluYazim> kilitliYaz(System& s, std::string_view ad, std::string_view metin,
+                                std::optional<std::string_view> taban) {
     Result<std::string> yol = yazimYolu(s, ad, metin);
     if (!yol) return yol.error();
     (void)s.createFolders(veriKlasoru(s));
@@ -124,11 +119,39 @@ Result<KosulluYazim> veriKosulluYaz(System& s, std::string_view ad, std::string_
     if (!kilit) return kilit.error();
     Result<SurumluBelge> onceki = surumluOku(s, *yol);
     if (!onceki) return onceki.error();
-    if (onceki->surum != taban) return KosulluYazim{false, std::move(*onceki)};
+    if (taban && onceki->surum != *taban) return KosulluYazim{false, std::move(*onceki)};
     if (Result<void> yazildi = yerineKoy(s, *yol, *onceki, metin); !yazildi) {
         return yazildi.error();
     }
     return KosulluYazim{true, SurumluBelge{std::string(metin), belgeSurumu(metin)}};
+}
+
+}  // namespace
+
+Result<void> veriYaz(System& s, std::string_view ad, std::string_view metin) {
+    Result<KosulluYazim> yazim = kilitliYaz(s, ad, metin, std::nullopt);
+    if (!yazim) return yazim.error();
+    return {};
+}
+
+Result<KosulluYazim> veriKosulluYaz(System& s, std::string_view ad, std::string_view metin,
+                                    std::string_view taban) {
+    return kilitliYaz(s, ad, metin, taban);
+}
+
+Result<std::string> veriSurumu(const System& s, std::string_view ad, SurumOnbellegi& onbellek) {
+    Result<std::string> yol = veriYolu(s, ad);
+    if (!yol) return yol.error();
+    const Result<FileStamp> once = s.fileStamp(*yol);
+    if (once) {
+        if (std::optional<std::string> bilinen = onbellek.bul(*yol, *once)) return *bilinen;
+    }
+    const auto okundu = std::chrono::system_clock::now();
+    Result<SurumluBelge> belge = surumluOku(s, *yol);
+    if (!belge) return belge.error();
+    const Result<FileStamp> sonra = s.fileStamp(*yol);
+    if (once && sonra && *once == *sonra) onbellek.koy(*yol, *once, belge->surum, okundu);
+    return std::move(belge->surum);
 }
 
 }  // namespace korvel

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "local/surum_onbellegi.h"
 #include "platform/result.h"
 #include "platform/system.h"
 
@@ -62,5 +63,10 @@ struct KosulluYazim {
 // step for every process and machine that uses the folder. Errors as veriYaz's.
 Result<KosulluYazim> veriKosulluYaz(System& s, std::string_view ad, std::string_view metin,
                                     std::string_view taban);
+
+// The document's version ("" when there is none) as veriSurumluOku gives it, without reading a
+// document whose file is unchanged since the cache last fingerprinted it. Errors as veriOku's,
+// notFound aside.
+Result<std::string> veriSurumu(const System& s, std::string_view ad, SurumOnbellegi& onbellek);
 
 }  // namespace korvel

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 #include "domain/ayarlar.h"
@@ -64,12 +65,14 @@ void yerelIslevleriBagla(WebView& w, System& s) {
         if (!belge) return belge.error();
         return surumluJson(*belge);
     });
-    (void)w.Bind("kvVeriSurumu", [&s](std::string ad) -> Result<std::string> {
-        Result<SurumluBelge> belge = veriSurumluOku(s, ad);
-        if (!belge && belge.error().kind != ErrorKind::io) return std::string();
-        if (!belge) return belge.error();
-        return belge->surum;
-    });
+    // Asked every second by each page: an unchanged file is not read again.
+    (void)w.Bind(
+        "kvVeriSurumu",
+        [&s, onbellek = std::make_shared<SurumOnbellegi>()](std::string ad) -> Result<std::string> {
+            Result<std::string> surum = veriSurumu(s, ad, *onbellek);
+            if (!surum && surum.error().kind != ErrorKind::io) return std::string();
+            return surum;
+        });
     (void)w.Bind(
         "kvVeriKosullu",
         [&s](std::string ad, std::string metin, std::string taban) -> Result<nlohmann::json> {

@@ -4,6 +4,7 @@
 // sim/ (in-memory, for unit tests).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,16 @@
 namespace korvel {
 
 enum class PathKind { missing, file, folder };
+
+// What tells one state of a file from another without reading it.
+struct FileStamp {
+    std::uint64_t size = 0;
+    // The last change of its content, in nanoseconds since 1970-01-01 UTC.
+    std::int64_t modified = 0;
+    // Its identity on its volume: a file put in place by a rename carries the renamed file's.
+    std::uint64_t id = 0;
+    bool operator==(const FileStamp&) const = default;
+};
 
 // Per-user folders that only the platform knows where to find.
 enum class UserFolder {
@@ -44,6 +55,8 @@ public:
     // Any failure to query counts as missing.
     virtual PathKind pathKind(std::string_view path) const = 0;
     virtual Result<std::string> readFile(std::string_view path) const = 0;
+    // The stamp of a file; notFound when there is none.
+    virtual Result<FileStamp> fileStamp(std::string_view path) const = 0;
     // Writes the whole file, creating or truncating it, with the given permission bits where
     // modes exist (0644 for documents and pictures, 0755 for programs).
     virtual Result<void> writeFileWithMode(std::string_view path, std::string_view bytes,

@@ -67,6 +67,9 @@ public:
     Result<std::string> readFile(std::string_view path) const override {
         return gercek_->readFile(path);
     }
+    Result<FileStamp> fileStamp(std::string_view path) const override {
+        return gercek_->fileStamp(path);
+    }
     Result<void> writeFileWithMode(std::string_view path, std::string_view bytes,
                                    unsigned mode) override {
         return gercek_->writeFileWithMode(path, bytes, mode);

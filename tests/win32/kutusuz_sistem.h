@@ -28,6 +28,7 @@ public:
     std::string userFolder(UserFolder w) const override { return real_->userFolder(w); }
     PathKind pathKind(std::string_view p) const override { return real_->pathKind(p); }
     Result<std::string> readFile(std::string_view p) const override { return real_->readFile(p); }
+    Result<FileStamp> fileStamp(std::string_view p) const override { return real_->fileStamp(p); }
     Result<void> writeFileWithMode(std::string_view p, std::string_view b, unsigned m) override {
         return real_->writeFileWithMode(p, b, m);
     }

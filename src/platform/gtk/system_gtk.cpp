@@ -115,6 +115,15 @@ public:
         return S_ISDIR(st.st_mode) ? PathKind::folder : PathKind::file;
     }
 
+    Result<FileStamp> fileStamp(std::string_view path) const override {
+        struct stat st {};
+        if (::stat(std::string(path).c_str(), &st) != 0) return osError("stat", path);
+        const std::int64_t modified =
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        return FileStamp{static_cast<std::uint64_t>(st.st_size), modified,
+                         static_cast<std::uint64_t>(st.st_ino)};
+    }
+
     Result<std::string> readFile(std::string_view path) const override {
         const std::string p(path);
         int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);

@@ -28,7 +28,7 @@ std::vector<SimSystem::Call> SimSystem::callsOf(std::string_view operation) cons
 
 void SimSystem::addFile(std::string_view path, std::string_view bytes) {
     addFolder(parentFolder(style_, path));
-    files_[key(path)] = {std::string(bytes), 0644};
+    files_[key(path)] = newFile(bytes, 0644);
 }
 
 void SimSystem::addFolder(std::string_view path) {
@@ -82,13 +82,22 @@ Result<std::string> SimSystem::readFile(std::string_view path) const {
     return it->second.bytes;
 }
 
+Result<FileStamp> SimSystem::fileStamp(std::string_view path) const {
+    auto it = files_.find(key(path));
+    if (fails("fileStamp")) return simFailure("fileStamp", path);
+    if (it == files_.end()) return simFailure("fileStamp", path, ErrorKind::notFound);
+    const File& file = it->second;
+    return FileStamp{file.bytes.size(), static_cast<std::int64_t>(file.generation),
+                     file.generation};
+}
+
 Result<void> SimSystem::writeFileWithMode(std::string_view path, std::string_view bytes,
                                           unsigned mode) {
     if (fails("writeFile") || pathKind(parentFolder(style_, path)) != PathKind::folder ||
         pathKind(path) == PathKind::folder) {
         return simFailure("writeFile", path);
     }
-    files_[key(path)] = {std::string(bytes), mode};
+    files_[key(path)] = newFile(bytes, mode);
     return {};
 }
 
@@ -145,7 +154,7 @@ Result<void> SimSystem::copyFile(std::string_view from, std::string_view to) {
         pathKind(parentFolder(style_, to)) != PathKind::folder) {
         return simFailure("copyFile", from);
     }
-    files_[key(to)] = it->second;
+    files_[key(to)] = newFile(it->second.bytes, it->second.mode);
     return {};
 }
 

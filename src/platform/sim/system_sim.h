@@ -3,6 +3,7 @@
 // failures.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <set>
@@ -64,6 +65,7 @@ public:
     std::string userFolder(UserFolder which) const override;
     PathKind pathKind(std::string_view path) const override;
     Result<std::string> readFile(std::string_view path) const override;
+    Result<FileStamp> fileStamp(std::string_view path) const override;
     Result<void> writeFileWithMode(std::string_view path, std::string_view bytes,
                                    unsigned mode) override;
     Result<void> createNewFile(std::string_view path, std::string_view bytes) override;
@@ -99,11 +101,17 @@ private:
     struct File {
         std::string bytes;
         unsigned mode = 0644;
+        // Its stamp's modification time and identity: a number that each write draws anew.
+        std::uint64_t generation = 0;
     };
+    File newFile(std::string_view bytes, unsigned mode) {
+        return {std::string(bytes), mode, ++lastGeneration_};
+    }
 
     PathStyle style_;
     std::map<std::string, File> files_;
     std::set<std::string> folders_;
+    std::uint64_t lastGeneration_ = 0;
 };
 
 }  // namespace korvel

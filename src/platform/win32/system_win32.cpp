@@ -137,6 +137,25 @@ public:
         return bytes;
     }
 
+    Result<FileStamp> fileStamp(std::string_view path) const override {
+        // Opened for its attributes only, sharing everything: a writer is never held up.
+        HANDLE h = CreateFileW(utf16OrEmpty(path).c_str(), FILE_READ_ATTRIBUTES,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) return winError("stat", path);
+        HandleCloser closer(h);
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (!GetFileInformationByHandle(h, &info)) return winError("stat", path);
+        // FILETIME counts 100 ns steps since 1601-01-01.
+        constexpr std::int64_t kFrom1601To1970 = 116444736000000000LL;
+        const std::int64_t steps =
+            static_cast<std::int64_t>((std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
+                                      info.ftLastWriteTime.dwLowDateTime);
+        return FileStamp{(std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow,
+                         (steps - kFrom1601To1970) * 100,
+                         (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+    }
+
     // Windows keeps no permission bits: any file can be read and run.
     Result<void> writeFileWithMode(std::string_view path, std::string_view bytes,
                                    unsigned) override {

@@ -5,9 +5,10 @@
 #ifndef _WIN32
 #include <sys/fsuid.h>
 #include <unistd.h>
-
-#include <filesystem>
 #endif
+
+#include <chrono>
+#include <filesystem>
 
 #include "domain/klasorler.h"
 #include "gecici_kullanici.h"
@@ -193,6 +194,58 @@ TEST(VeriDeposu, AVersionedWriteNeverReplacesAnUnreadableDocument) {
     EXPECT_EQ(veriKosulluYaz(s, "urunler", "[2]", belgeSurumu("[1]")).error().kind, ErrorKind::io);
     s.failing.clear();
     EXPECT_EQ(veriOku(s, "urunler").value_or("?"), "[1]");
+}
+
+// The version asked for each second comes from the cache while the file is unchanged: it is
+// not read then; any write, by the store or not, is seen.
+TEST(VeriDeposu, TheVersionOfAnUnchangedFileIsKnownWithoutReadingIt) {
+    SimSystem s(PathStyle::posix);
+    s.folders[UserFolder::dataHome] = "/ev/.local/share";
+    SurumOnbellegi onbellek;
+    EXPECT_EQ(veriSurumu(s, "urunler", onbellek).value_or("?"), "");
+    ASSERT_TRUE(veriYaz(s, "urunler", "[1]"));
+    EXPECT_EQ(veriSurumu(s, "urunler", onbellek).value_or("?"), belgeSurumu("[1]"));
+    s.failing.insert("readFile");
+    EXPECT_EQ(veriSurumu(s, "urunler", onbellek).value_or("?"), belgeSurumu("[1]"));
+    s.failing.clear();
+
+    // same size, written in place by another program: a new stamp, so it is read
+    s.addFile(*veriYolu(s, "urunler"), "[2]");
+    s.failing.insert("readFile");
+    EXPECT_EQ(veriSurumu(s, "urunler", onbellek).error().kind, ErrorKind::io);
+    s.failing.clear();
+    EXPECT_EQ(veriSurumu(s, "urunler", onbellek).value_or("?"), belgeSurumu("[2]"));
+    ASSERT_TRUE(s.removeFile(*veriYolu(s, "urunler")));
+    EXPECT_EQ(veriSurumu(s, "urunler", onbellek).value_or("?"), "");
+    EXPECT_EQ(veriSurumu(s, "Urunler", onbellek).error().kind, ErrorKind::invalid);
+}
+
+// On a real disk: a file changed within the last moments may change again under the same stamp
+// (same size, same modification time), so its version is not kept; a replaced file has another
+// identity even when its size and time are the same.
+TEST(VeriDeposu, TheVersionCacheTrustsNoFreshStampAndSeesAReplacedFile) {
+    namespace fs = std::filesystem;
+    GeciciKullanici s;
+    SurumOnbellegi onbellek;
+    ASSERT_TRUE(veriYaz(s, "urunler", "[1]"));
+    const std::string belge = *veriYolu(s, "urunler");
+    const fs::path dosya(std::u8string(belge.begin(), belge.end()));
+    auto yerindeYaz = [&](std::string_view metin, fs::file_time_type zaman) {
+        ASSERT_TRUE(s.writeFile(belge, metin));
+        fs::last_write_time(dosya, zaman);
+    };
+
+    const fs::file_time_type taze = fs::last_write_time(dosya);
+    EXPECT_EQ(veriSurumu(s, "urunler", onbellek).value_or("?"), belgeSurumu("[1]"));
+    yerindeYaz("[2]", taze);
+    EXPECT_EQ(veriSurumu(s, "urunler", onbellek).value_or("?"), belgeSurumu("[2]"));
+
+    const fs::file_time_type eski = taze - std::chrono::seconds(30);
+    fs::last_write_time(dosya, eski);
+    EXPECT_EQ(veriSurumu(s, "urunler", onbellek).value_or("?"), belgeSurumu("[2]"));
+    ASSERT_TRUE(veriYaz(s, "urunler", "[3]"));
+    fs::last_write_time(dosya, eski);
+    EXPECT_EQ(veriSurumu(s, "urunler", onbellek).value_or("?"), belgeSurumu("[3]"));
 }
 
 }  // namespace
