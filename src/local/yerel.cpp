@@ -8,6 +8,7 @@
 #include "domain/ayarlar.h"
 #include "install/oturum_acilisi.h"
 #include "local/disa_kaydet.h"
+#include "local/kapanis.h"
 #include "local/veri_deposu.h"
 #include "platform/varlik.h"
 #include "windows/durdu_sayfasi.h"
@@ -100,34 +101,38 @@ void kioskIslevleriniBagla(WebView& w, System& s, const uygulama& u) {
 
 void yerelPencere(PencereOrtami o, const uygulama& u, const std::string& baslik) {
     const std::string sayfa = yerelSayfa(u.anahtar);
+    const bool kiosk = u.anahtar == kKioskAnahtari;
     WebView* acik = nullptr;
-    auto kanca = [&o, &u, &sayfa, &acik](WebView& w, WindowHandle) {
+    Kapanis kapanis;
+    auto kanca = [&o, &u, &sayfa, &acik, kiosk](WebView& w, WindowHandle) {
         acik = &w;
         yerelIslevleriBagla(w, o.sistem);
-        if (u.anahtar == kKioskAnahtari) kioskIslevleriniBagla(w, o.sistem, u);
+        if (kiosk) kioskIslevleriniBagla(w, o.sistem, u);
         w.SetHtml(sayfa);
     };
-    if (u.anahtar != kKioskAnahtari) {
-        pencere(o, u.anahtar, "", baslik, 1366, 860, true, kanca);
-        return;
-    }
-    auto kiosk = [&o](WebView& w, WindowHandle pencere, std::stop_token dur) {
-        kioskTamEkran(o.pencereler, w, pencere, dur);
+    auto arkaPlan = [&o, &kapanis, kiosk](WebView& w, WindowHandle pencere, std::stop_token dur) {
+        if (kiosk) kioskTamEkran(o.pencereler, w, pencere, dur);
+        kapanis.bekle(w, dur);
     };
-    // Nobody watches the kiosk: it keeps trying to show its page, and in its fullscreen state a
-    // close asked for at the screen opens the PIN pad instead.
-    auto kioskSecenekleri = [&](HostOptions& secenekler) {
-        secenekler.StoppedPage = [anahtar = u.anahtar, baslik] {
+    // A close asked for lets the page write what is pending first. Nobody watches the kiosk: it
+    // keeps trying to show its page, and in its fullscreen state a close asked for at the screen
+    // opens the PIN pad instead.
+    auto secenekler = [&](HostOptions& hs) {
+        hs.CloseRequested = [&acik, &kapanis, kiosk] {
+            if (!acik) return false;
+            if (kiosk && tamEkranda) {
+                acik->Eval(kKapatmaIstegi);
+                return true;
+            }
+            return kapanis.iste(*acik);
+        };
+        if (!kiosk) return;
+        hs.StoppedPage = [anahtar = u.anahtar, baslik] {
             return durduSayfasi(anahtar, baslik, true);
         };
-        secenekler.KeepTrying = true;
-        secenekler.CloseRequested = [&acik] {
-            if (!tamEkranda || !acik) return false;
-            acik->Eval(kKapatmaIstegi);
-            return true;
-        };
+        hs.KeepTrying = true;
     };
-    pencere(o, u.anahtar, "", baslik, 1366, 860, true, kanca, kiosk, kioskSecenekleri);
+    pencere(o, u.anahtar, "", baslik, 1366, 860, true, kanca, arkaPlan, secenekler);
 }
 
 }  // namespace korvel

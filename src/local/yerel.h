@@ -24,7 +24,9 @@ void yerelIslevleriBagla(WebView& w, System& s);
 void kioskIslevleriniBagla(WebView& w, System& s, const uygulama& u);
 
 // Opens the local program's window (1366 x 860, maximized unless a placement is restored) and
-// returns when it has closed. The kiosk switches to fullscreen by itself 900 ms after opening.
+// returns when it has closed. The kiosk switches to fullscreen by itself 900 ms after opening. A
+// close asked for by the user or the window manager waits until the page has made its pending
+// writes (see kapanis.h).
 void yerelPencere(PencereOrtami o, const uygulama& u, const std::string& baslik);
 
 }  // namespace korvel
