@@ -81,3 +81,6 @@ fullscreen() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   [ "$X" = 0 ] && [ "$Y" = 0 ] && [ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 800 ]
 }
+
+# web_processes PID: the web processes of the program with that process id.
+web_processes() { pgrep -P "$1" -x WebKitWebProces || true; }
