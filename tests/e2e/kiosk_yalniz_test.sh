@@ -5,16 +5,12 @@
 # label program on its own page until the user tries again.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/kiosk_lib.sh"
 fresh_user
 data="$HOME/.local/share/KORVEL/Veri"
 
 mark_installed olvin OLVIN.exe
 mark_installed pelta PELTA.exe
-
-# web_processes PID: the web processes of the program with that process id.
-web_processes() { pgrep -P "$1" -x WebKitWebProces || true; }
-# The kiosk's own process: the supervisor's child, or the program itself.
-kiosk_process() { pgrep -P "$1" -x korvel-olvin || echo "$1"; }
 
 # answers WINDOW CODE: a scan of an unknown code is counted in the statistics (the page answered
 # it). The scan is typed again each second, for up to 30 s on a busy machine: a first one may reach
@@ -32,21 +28,6 @@ answers() {
   return 1
 }
 
-pin_area=200x60+540+180
-# close_with_pin WINDOW PID: Alt+F4 (the window manager's close, the request its close button sends
-# too) opens the PIN pad, and the PIN ends PID.
-close_with_pin() {
-  type_keys "$1" key alt+F4
-  until_ok 5 above $pin_area 0.18 || { shot kiosk-kapat; fail "Alt+F4 did not open the PIN pad"; }
-  type_keys "$1" key 5 8 6 0
-  ends "$2" || { kill "$2"; fail "the PIN did not end the kiosk"; }
-}
-heading=600x60+340+440  # "Fiyatını görmek için", white on the dark waiting screen
-open_kiosk() {
-  window=$(wait_window '^OLVIN Kiosk$' 60) || { cat "$HOME/olvin.log" >&2; fail "no OLVIN window"; }
-  until_ok 60 fullscreen "$window" || fail "the kiosk did not go fullscreen"
-  until_ok 60 above $heading 0.12 || { shot kiosk-bos; fail "the kiosk page did not paint"; }
-}
 
 # ---- the close guard and the customer's keys
 "$KORVEL_BUILD/korvel-olvin" 2>"$HOME/olvin.log" &
