@@ -22,6 +22,18 @@ function ayarAlanlariDoldur() {
   $('ayarSes').value = yazi(ayar.ses);
   $('kayanMetin').value = yazi(ayar.kayan);
   $('otoKutu').checked = !!ayar.oto;
+  KV.ortakKlasor().then((yol) => { $('ortakKlasorYolu').value = yol; }, () => {});
+}
+
+// The shared data folder typed in is checked and set; the list is then read from there.
+function ortakKlasorSec() {
+  $('ortakKlasorKullan').disabled = true;
+  KV.ortakKlasorAyarla($('ortakKlasorYolu').value, onayla).then(({ tamam, mesaj }) => {
+    $('ortakKlasorKullan').disabled = false;
+    $('ortakKlasorDurumu').textContent = mesaj;
+    if (mesaj) KV.bildir(mesaj, tamam ? 'ok' : 'h');
+    if (tamam) listeBasligi();
+  });
 }
 
 function yonAc() {
@@ -329,6 +341,7 @@ function yonetimBagla() {
   $('kayanMetin').addEventListener('input', () => { ayar.kayan = $('kayanMetin').value; ayarKaydet(); });
 
   $('acilisKutu').addEventListener('change', acilisDegisti);
+  $('ortakKlasorKullan').addEventListener('click', ortakKlasorSec);
 
   $('istSifirla').addEventListener('click', istSifirla);
   $('yokAktar').addEventListener('click', bulunamayanAktar);

@@ -162,7 +162,8 @@ function belgeOku(ad) {
     return { deger };
   }).catch((hata) => {
     const metin = hata && hata.message ? String(hata.message) : String(hata);
-    okunamayan.set(ad, metin);
+    // a shared folder out of reach: the last list read stays in use and the library's banner says so
+    if (!hata || !hata.ulasilamiyor) okunamayan.set(ad, metin);
     uyarilariCiz();
     return { hata: metin };
   });

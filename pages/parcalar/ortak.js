@@ -36,8 +36,55 @@ var KV = (function () {
   var siralar = new Map();
   var kontrolde = new Set();
 
+  // A shared folder that cannot be reached now (a network share that is down): the host's error
+  // then starts with this text and names the folder. Nothing is refused for good: reads and writes
+  // of the name wait until the folder is back, the page works on what it has, and a banner says so.
+  var ULASILAMIYOR = 'Ortak veri klasörüne ulaşılamıyor';
+  // name → the host's message, while its folder cannot be reached
+  var ulasilamayanlar = new Map();
+  // Names whose working copy has changes that could not be written yet (their folder was away).
+  var yazilamayanlar = new Set();
+
   function hataMetni(hata) {
     return hata && hata.message ? String(hata.message) : String(hata);
+  }
+
+  function ulasilamiyorMu(hata) {
+    return hataMetni(hata).indexOf(ULASILAMIYOR) === 0;
+  }
+
+  // The banner at the top of the page while a shared folder cannot be reached.
+  function seritCiz() {
+    var serit = document.getElementById('ortakKlasorSeridi');
+    if (ulasilamayanlar.size === 0) {
+      if (serit) serit.remove();
+      return;
+    }
+    if (!serit) {
+      serit = document.createElement('div');
+      serit.id = 'ortakKlasorSeridi';
+      serit.setAttribute('role', 'alert');
+      // along the bottom edge, over the page but never in the way of a click
+      serit.style.cssText = 'position:fixed;bottom:0;left:0;right:0;z-index:2147483000;padding:8px 16px;' +
+        'background:#fde68a;color:#111;font:600 14px/1.4 system-ui,sans-serif;text-align:center;' +
+        'box-shadow:0 -2px 6px rgba(0,0,0,.25);pointer-events:none';
+      document.body.appendChild(serit);
+    }
+    var ilk = ulasilamayanlar.values().next().value;
+    var sonra = yazilamayanlar.size > 0
+      ? 'Değişiklikler henüz kaydedilmedi; klasöre yeniden ulaşılınca kaydedilecek.'
+      : 'Son okunan ürün listesiyle çalışılıyor.';
+    serit.textContent = ilk + '. ' + sonra;
+  }
+
+  function ulasilamadi(ad, hata) {
+    ulasilamayanlar.set(ad, hataMetni(hata));
+    seritCiz();
+  }
+
+  function ulasildi(ad) {
+    if (!ulasilamayanlar.delete(ad)) return;
+    seritCiz();
   }
 
   // The error of a read that failed: its text names the document and the reason; `okunamadi` tells
@@ -98,12 +145,21 @@ var KV = (function () {
     return new Promise(function (sonuc) { sonuc(jsonOku(ad, ONEK + ad, metin)); });
   }
 
+  // The stored value of a name. A read that failed is refused writes until one succeeds; one whose
+  // shared folder could not be reached (`hata.ulasilamiyor`) is read again by the version check
+  // every second and handed to the page's koy once the folder is back.
   function oku(ad) {
     return hamOku(ad).then(function (deger) {
       okunamayanlar.delete(ad);
+      ulasildi(ad);
       return deger;
     }, function (hata) {
-      okunamayanlar.add(ad);
+      if (ulasilamiyorMu(hata)) {
+        hata.ulasilamiyor = true;
+        ulasilamadi(ad, hata);
+      } else {
+        okunamayanlar.add(ad);
+      }
       throw hata;
     });
   }
@@ -175,6 +231,8 @@ var KV = (function () {
     return window.kvVeriKosullu(ad, metin, tabanlar.get(ad).surum).then(function (cevap) {
       if (cevap.yazildi) {
         tabanKoy(ad, cevap.surum, metin);
+        yazilamayanlar.delete(ad);
+        ulasildi(ad);
         return true;
       }
       if (disaridanAl(ad, belge, cevap.metin, cevap.surum) === undefined) return false;
@@ -185,6 +243,12 @@ var KV = (function () {
   function yazimYap(ad, deger) {
     if (okunamayanlar.has(ad)) return Promise.resolve(false);
     var belge = paylasilanlar.get(ad);
+    if (surumlu && belge && !tabanlar.has(ad) && ulasilamayanlar.has(ad)) {
+      // never read: written once the folder is back and what is there has been merged in
+      yazilamayanlar.add(ad);
+      seritCiz();
+      return Promise.resolve(false);
+    }
     if (surumlu && belge && tabanlar.has(ad)) {
       return sirayaKoy(ad, function () {
         return okunamayanlar.has(ad) ? false : surumluYaz(ad, belge, 0);
@@ -208,7 +272,7 @@ var KV = (function () {
   // then refuses or fails is told to the user here. A name that could not be read is refused on
   // purpose, and its page says so in its own words.
   function gecikenYazimKaldi(ad) {
-    if (okunamayanlar.has(ad)) return;
+    if (okunamayanlar.has(ad) || yazilamayanlar.has(ad)) return;
     bildir('Değişiklikler kaydedilemedi; bir sonraki değişiklikte yeniden denenecek.', 'h');
   }
 
@@ -216,7 +280,11 @@ var KV = (function () {
     return yazimYap(ad, deger).then(function (yazildi) {
       if (yazildi === false) gecikenYazimKaldi(ad);
       return yazildi;
-    }, function () {
+    }, function (hata) {
+      if (ulasilamiyorMu(hata) && paylasilanlar.has(ad)) {
+        yazilamayanlar.add(ad);
+        ulasilamadi(ad, hata);
+      }
       gecikenYazimKaldi(ad);
       return false;
     });
@@ -263,22 +331,36 @@ var KV = (function () {
 
   // Looks whether another program saved a shared document; merges what it saved into the page's
   // working copy. Changes of this page not yet saved stay in it and are saved against the new
-  // version.
+  // version. A document whose folder could not be reached is read again here once it is back
+  // (merged with what the page did meanwhile), and what could not be written is written.
   function kontrolEt(ad, belge) {
-    if (kontrolde.has(ad) || !tabanlar.has(ad) || okunamayanlar.has(ad)) return;
+    if (kontrolde.has(ad) || okunamayanlar.has(ad)) return;
+    if (!tabanlar.has(ad) && !ulasilamayanlar.has(ad)) return;
     kontrolde.add(ad);
     sirayaKoy(ad, function () {
+      var bilinen = tabanlar.has(ad) ? tabanlar.get(ad).surum : null;
       return window.kvVeriSurumu(ad).then(function (surum) {
-        if (surum === tabanlar.get(ad).surum) return;
+        ulasildi(ad);
+        if (surum === bilinen) {
+          if (yazilamayanlar.has(ad) && !bekleyenYazimlar.has(ad)) yaz(ad, belge.al());
+          return;
+        }
         return window.kvVeriSurumlu(ad).then(function (d) {
-          if (d.surum === tabanlar.get(ad).surum || okunamayanlar.has(ad)) return;
-          var alinan = disaridanAl(ad, belge, d.metin, d.surum);
-          if (alinan && !bekleyenYazimlar.has(ad) && !ayni(alinan.deger, alinan.onlarin)) {
-            yaz(ad, alinan.deger);
+          if (okunamayanlar.has(ad)) return;
+          // a document never read: everything on either side counts as added
+          if (!tabanlar.has(ad)) tabanKoy(ad, '', '');
+          var degisti = false;
+          if (d.surum !== tabanlar.get(ad).surum) {
+            var alinan = disaridanAl(ad, belge, d.metin, d.surum);
+            if (!alinan) return;
+            degisti = !ayni(alinan.deger, alinan.onlarin);
           }
+          if ((degisti || yazilamayanlar.has(ad)) && !bekleyenYazimlar.has(ad)) yaz(ad, belge.al());
         });
       });
-    }).catch(function () {}).then(function () { kontrolde.delete(ad); });
+    }).catch(function (hata) {
+      if (ulasilamiyorMu(hata)) ulasilamadi(ad, hata);
+    }).then(function () { kontrolde.delete(ad); });
   }
 
   var kontrolZamanlayicisi = null;
@@ -298,6 +380,67 @@ var KV = (function () {
 
   if (typeof window.addEventListener === 'function') {
     window.addEventListener('pagehide', function () { bekleyenleriYaz(); });
+  }
+
+  // ---- The shared data folder (the product list of every machine's programs) ----
+
+  var ORTAK_KLASORDEKILER = ['urunler'];
+
+  // The shared folder set for this user; '' when the list is kept on this machine (or the host
+  // knows no shared folder).
+  function ortakKlasor() {
+    if (typeof window.kvOrtakKlasor !== 'function') return Promise.resolve('');
+    return window.kvOrtakKlasor();
+  }
+
+  // After the folder changed: each document kept there is read from its new place, and replaces
+  // the page's copy (it is another document, not a version of the one before).
+  function ortakBelgeleriOku() {
+    return Promise.all(ORTAK_KLASORDEKILER.filter(function (ad) {
+      return paylasilanlar.has(ad);
+    }).map(function (ad) {
+      return sirayaKoy(ad, function () {
+        tabanlar.delete(ad);
+        yazilamayanlar.delete(ad);
+        return oku(ad).then(function (deger) {
+          paylasilanlar.get(ad).koy(deger);
+        }, function () {});
+      });
+    }));
+  }
+
+  // Sets the shared data folder ('' keeps the list on this machine again). The folder must exist
+  // and be writable; the current list is copied into an empty one, and one that holds a list is
+  // used, only when the user agrees (otherwise nothing changes). Pending writes are made first, then the list is read from its new place.
+  // `sor(soru, evet)` asks the user and resolves true for yes. Resolves { tamam, mesaj }: mesaj is
+  // what to show ('' when the user changed their mind).
+  function ortakKlasorAyarla(yol, sor) {
+    if (typeof window.kvOrtakKlasorAyarla !== 'function') {
+      return Promise.resolve({ tamam: false, mesaj: 'Ortak veri klasörü yalnızca programın kendi penceresinde seçilebilir.' });
+    }
+    yol = String(yol || '').trim();
+    var secim = yol === '' ? Promise.resolve({ kopyala: false }) : window.kvOrtakKlasorDene(yol).then(function (icerik) {
+      if (icerik.listeVar) {
+        return sor('Bu klasörde bir ürün listesi var: ' + yol + '. Bu liste kullanılsın mı? ' +
+          'Bu bilgisayardaki liste olduğu gibi kalır.', 'Bu listeyi kullan').then(function (evet) {
+          return evet ? { kopyala: false } : null;
+        });
+      }
+      return sor('Bu klasörde ürün listesi yok: ' + yol + '. Şu anki ürün listesi oraya kopyalansın mı?',
+        'Listeyi kopyala').then(function (evet) {
+        return evet ? { kopyala: true } : null;
+      });
+    });
+    return secim.then(function (s) {
+      if (!s) return { tamam: false, mesaj: '' };
+      return bekleyenleriYaz().then(function () {
+        return window.kvOrtakKlasorAyarla(yol, s.kopyala);
+      }).then(ortakBelgeleriOku).then(function () {
+        return { tamam: true, mesaj: yol ? 'Ürün listesi artık bu klasörde: ' + yol : 'Ürün listesi artık bu bilgisayarda tutuluyor.' };
+      });
+    }).catch(function (hata) {
+      return { tamam: false, mesaj: hataMetni(hata) };
+    });
   }
 
   function disaKaydet(dosyaAdi, metin) {
@@ -1090,6 +1233,8 @@ var KV = (function () {
     paylas: paylas,
     bekleyenleriYaz: bekleyenleriYaz,
     kapat: kapat,
+    ortakKlasor: ortakKlasor,
+    ortakKlasorAyarla: ortakKlasorAyarla,
     listeBirlestir: listeBirlestir,
     kayitBirlestir: kayitBirlestir,
     disaKaydet: disaKaydet,

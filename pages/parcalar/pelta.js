@@ -714,6 +714,24 @@ function ayarOlaylari() {
   };
   for (const id of ['ayMagaza', 'ayMensei', 'ayYuv']) $(id).addEventListener('input', sakla);
   $('btnHepsiniSil').addEventListener('click', hepsiniSil);
+  $('btnOrtakKlasor').addEventListener('click', ortakKlasorSec);
+  $('ayOrtakKlasor').addEventListener('keydown', (olay) => { if (olay.key === 'Enter') ortakKlasorSec(); });
+}
+
+function ortakKlasoruGoster() {
+  KV.ortakKlasor().then((yol) => { $('ayOrtakKlasor').value = yol; }, () => {});
+}
+
+// The shared data folder typed in is checked and set; the list is then read from there.
+function ortakKlasorSec() {
+  $('btnOrtakKlasor').disabled = true;
+  KV.ortakKlasorAyarla($('ayOrtakKlasor').value, onayla).then(({ tamam, mesaj }) => {
+    $('btnOrtakKlasor').disabled = false;
+    $('ortakKlasorDurumu').textContent = mesaj;
+    $('ortakKlasorDurumu').className = tamam ? '' : 'alan-hatasi';
+    if (mesaj) bildir(mesaj, tamam ? 'ok' : 'h');
+    if (tamam) ortakKlasoruGoster();
+  });
 }
 
 /* ---- keyboard ---- */
@@ -793,6 +811,7 @@ function baslat() {
     ayar = { ...AYAR_VARSAYILAN, ...kayitliAyar };
     uyarilariCiz();
     ayarAlanlariniDoldur();
+    ortakKlasoruGoster();
     if (typeof yazdirmaAyarYukle === 'function') yazdirmaAyarYukle();
     if (typeof kvSurum === 'function') kvSurum().then((s) => { $('surum').textContent = s; }, () => {});
     ciz();

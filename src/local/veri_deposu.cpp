@@ -8,6 +8,7 @@
 #include "domain/klasorler.h"
 #include "local/aygit_adi.h"
 #include "local/belge_kilidi.h"
+#include "local/ortak_klasor.h"
 #include "local/tek_adimda_yaz.h"
 
 namespace korvel {
@@ -23,10 +24,19 @@ bool gecerliBelgeAdi(std::string_view ad) {
 
 Result<std::string> veriYolu(const System& s, std::string_view ad) {
     if (!gecerliBelgeAdi(ad)) return fail(ErrorKind::invalid, "geçersiz ad");
-    return yolBirlestir(s, {veriKlasoru(s), std::string(ad) + ".json"});
+    return yolBirlestir(s, {belgeKlasoru(s, ad), std::string(ad) + ".json"});
 }
 
 namespace {
+
+// The path of a document that may be read or written now: a shared folder out of reach is an
+// error of its own (unavailable), never taken for a folder without the document.
+Result<std::string> erisilenYol(const System& s, std::string_view ad) {
+    Result<std::string> yol = veriYolu(s, ad);
+    if (!yol) return yol;
+    if (Result<void> erisilir = belgeKlasoruErisilir(s, ad); !erisilir) return erisilir.error();
+    return yol;
+}
 
 // The reason of an OS error without the operation and path it starts with ("read /a/b: reason").
 std::string_view neden(const Error& e) {
@@ -53,7 +63,7 @@ Result<std::string> belgeOku(const System& s, const std::string& yol) {
 }  // namespace
 
 Result<std::string> veriOku(const System& s, std::string_view ad) {
-    Result<std::string> yol = veriYolu(s, ad);
+    Result<std::string> yol = erisilenYol(s, ad);
     if (!yol) return yol.error();
     return belgeOku(s, *yol);
 }
@@ -62,7 +72,7 @@ namespace {
 
 // Checks the name and the size; the path of the document.
 Result<std::string> yazimYolu(const System& s, std::string_view ad, std::string_view metin) {
-    Result<std::string> yol = veriYolu(s, ad);
+    Result<std::string> yol = erisilenYol(s, ad);
     if (!yol) return yol.error();
     if (metin.size() > enBuyukBelge) return fail(ErrorKind::invalid, "Belge 40 MiB'tan büyük");
     return yol;
@@ -101,7 +111,7 @@ std::string belgeSurumu(std::string_view metin) {
 }
 
 Result<SurumluBelge> veriSurumluOku(const System& s, std::string_view ad) {
-    Result<std::string> yol = veriYolu(s, ad);
+    Result<std::string> yol = erisilenYol(s, ad);
     if (!yol) return yol.error();
     return surumluOku(s, *yol);
 }
@@ -114,7 +124,7 @@ Result<KosulluYazim> kilitliYaz(System& s, std::string_view ad, std::string_view
                                 std::optional<std::string_view> taban) {
     Result<std::string> yol = yazimYolu(s, ad, metin);
     if (!yol) return yol.error();
-    (void)s.createFolders(veriKlasoru(s));
+    if (!paylasilanBelge(ad) || ortakKlasor(s).empty()) (void)s.createFolders(veriKlasoru(s));
     Result<BelgeKilidi> kilit = BelgeKilidi::al(s, *yol);
     if (!kilit) return kilit.error();
     Result<SurumluBelge> onceki = surumluOku(s, *yol);
@@ -140,7 +150,7 @@ Result<KosulluYazim> veriKosulluYaz(System& s, std::string_view ad, std::string_
 }
 
 Result<std::string> veriSurumu(const System& s, std::string_view ad, SurumOnbellegi& onbellek) {
-    Result<std::string> yol = veriYolu(s, ad);
+    Result<std::string> yol = erisilenYol(s, ad);
     if (!yol) return yol.error();
     const Result<FileStamp> once = s.fileStamp(*yol);
     if (once) {

@@ -19,8 +19,10 @@ constexpr std::size_t enBuyukBelge = 41943040;
 // ("con", "com1", see aygit_adi.h).
 bool gecerliBelgeAdi(std::string_view ad);
 
-// The data folder joined with ad + ".json"; the invalid error "geçersiz ad" for a name that is not
-// valid.
+// The document's folder (the shared data folder for the product list when one is set, see
+// ortak_klasor.h; the data folder otherwise) joined with ad + ".json"; the invalid error "geçersiz
+// ad" for a name that is not valid. Every function below also fails with unavailable ("Ortak veri
+// klasörüne ulaşılamıyor: …") while the document's shared folder cannot be reached.
 Result<std::string> veriYolu(const System& s, std::string_view ad);
 
 // The document's text. Errors: invalid for a name that is not valid, notFound when there is no

@@ -9,6 +9,7 @@
 #include "install/oturum_acilisi.h"
 #include "local/disa_kaydet.h"
 #include "local/kapanis.h"
+#include "local/ortak_klasor.h"
 #include "local/veri_deposu.h"
 #include "platform/varlik.h"
 #include "windows/durdu_sayfasi.h"
@@ -37,6 +38,13 @@ void kioskTamEkran(WindowSystem& pencereler, WebView& w, WindowHandle pencere,
     });
 }
 
+// No document (or a name not of the store): a page starts from an empty one. Any other error (one
+// that cannot be read, a shared folder out of reach) the page is told, so that it never saves over
+// a document nobody has seen.
+bool belgeYok(const Error& e) {
+    return e.kind == ErrorKind::notFound || e.kind == ErrorKind::invalid;
+}
+
 nlohmann::json surumluJson(const SurumluBelge& belge) {
     return {{"metin", belge.metin}, {"surum", belge.surum}};
 }
@@ -53,7 +61,7 @@ void yerelIslevleriBagla(WebView& w, System& s) {
     // over.
     (void)w.Bind("kvVeri", [&s](std::string ad) -> Result<std::string> {
         Result<std::string> belge = veriOku(s, ad);
-        if (!belge && belge.error().kind != ErrorKind::io) return std::string();
+        if (!belge && belgeYok(belge.error())) return std::string();
         return belge;
     });
     (void)w.Bind("kvVeriYaz",
@@ -62,7 +70,7 @@ void yerelIslevleriBagla(WebView& w, System& s) {
     // against a version that is no longer the document is refused with the document as it is.
     (void)w.Bind("kvVeriSurumlu", [&s](std::string ad) -> Result<nlohmann::json> {
         Result<SurumluBelge> belge = veriSurumluOku(s, ad);
-        if (!belge && belge.error().kind != ErrorKind::io) return surumluJson(SurumluBelge{});
+        if (!belge && belgeYok(belge.error())) return surumluJson(SurumluBelge{});
         if (!belge) return belge.error();
         return surumluJson(*belge);
     });
@@ -71,7 +79,7 @@ void yerelIslevleriBagla(WebView& w, System& s) {
         "kvVeriSurumu",
         [&s, onbellek = std::make_shared<SurumOnbellegi>()](std::string ad) -> Result<std::string> {
             Result<std::string> surum = veriSurumu(s, ad, *onbellek);
-            if (!surum && surum.error().kind != ErrorKind::io) return std::string();
+            if (!surum && belgeYok(surum.error())) return std::string();
             return surum;
         });
     (void)w.Bind(
@@ -85,6 +93,19 @@ void yerelIslevleriBagla(WebView& w, System& s) {
         });
     (void)w.Bind("kvDisaKaydet", [&s](std::string ad, std::string icerik) {
         return disaKaydet(s, ad, icerik).value_or("");
+    });
+    // The shared data folder of the product list ("" : this machine's data folder).
+    (void)w.Bind("kvOrtakKlasor", [&s] { return ortakKlasor(s); });
+    (void)w.Bind("kvOrtakKlasorDene", [&s](std::string yol) -> Result<nlohmann::json> {
+        Result<KlasorIcerigi> icerik = ortakKlasorDene(s, yol);
+        if (!icerik) return icerik.error();
+        return nlohmann::json{{"listeVar", icerik->listeVar}};
+    });
+    (void)w.Bind("kvOrtakKlasorAyarla", [&s](std::string yol, bool listeyiKopyala) -> Result<bool> {
+        if (Result<void> ayarlandi = ortakKlasorAyarla(s, yol, listeyiKopyala); !ayarlandi) {
+            return ayarlandi.error();
+        }
+        return true;
     });
     (void)w.Bind("kvSurum", [] { return std::string(surum); });
     (void)w.Bind("kvKapat", [&w] { w.Dispatch([&w] { w.Terminate(); }); });

@@ -15,8 +15,9 @@ namespace korvel {
 std::string yerelSayfa(std::string_view anahtar);
 
 // Binds kvVeri, kvVeriYaz, kvVeriSurumlu (the document and its version), kvVeriSurumu (the version
-// alone), kvVeriKosullu (a write against a version), kvDisaKaydet, kvSurum and kvKapat, in this
-// order.
+// alone), kvVeriKosullu (a write against a version), kvDisaKaydet, kvOrtakKlasor (the shared data
+// folder set), kvOrtakKlasorDene (a folder checked: {listeVar}), kvOrtakKlasorAyarla(yol,
+// listeyiKopyala), kvSurum and kvKapat, in this order.
 void yerelIslevleriBagla(WebView& w, System& s);
 
 // The kiosk's own: kvAcilistaBaslat(on) sets or unsets its start at log-on (with --surekli) and

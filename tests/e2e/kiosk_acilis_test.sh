@@ -21,7 +21,7 @@ own() {
 }
 
 # switch WINDOW: opens the administration with the PIN, its "Ayarlar" tab, and toggles the
-# start-at-log-on switch, the last field of that tab, with the keyboard as a user would.
+# start-at-log-on switch, its ninth field, with the keyboard as a user would.
 switch() {
   type_keys "$1" key F10
   until_ok 5 above $pin_area 0.18 || { shot kiosk-acilis-pin; fail "F10 did not open the PIN pad"; }

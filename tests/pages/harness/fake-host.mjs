@@ -17,6 +17,9 @@ export function createHost(initialStore = {}, unreadable = {}) {
   return {
     store: new Map(Object.entries(initialStore)),
     unreadable: new Map(Object.entries(unreadable)),
+    sharedFolder: '',
+    unreachable: false,
+    folders: new Map([['', undefined]]),
     calls: [],
     exports: [],
     closed: false,

@@ -25,7 +25,7 @@ export async function openPage(browser, name, opts = {}) {
   page.on('pageerror', (error) => host.pageErrors.push(error));
   if (withHost) await installHost(page, host, functions);
   if (clock) await installPausedClock(page, clock === true ? Date.now() : clock);
-  if (beforeLoad) await beforeLoad(page);
+  if (beforeLoad) await beforeLoad(page, host);
 
   await page.goto(await serve(assemblePage(name), basename(pagePath(name))));
   return { page, host, context };

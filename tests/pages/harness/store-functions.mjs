@@ -10,6 +10,18 @@ export const LARGEST_DOCUMENT = 41943040;
 export const EXPORT_FOLDER = 'C:\\Users\\kullanici\\Documents\\KORVEL';
 export const DATA_FOLDER = 'C:\\Users\\kullanici\\AppData\\Local\\KORVEL\\Veri';
 
+// The host's error for the product list while its shared folder cannot be reached.
+export function unreachableText(folder) {
+  return 'Ortak veri klasörüne ulaşılamıyor: ' + folder;
+}
+
+// The documents kept in the shared folder when one is set.
+const IN_SHARED_FOLDER = new Set(['urunler']);
+
+function checkReachable(host, name) {
+  if (host.unreachable && host.sharedFolder && IN_SHARED_FOLDER.has(name)) throw new Error(unreachableText(host.sharedFolder));
+}
+
 // The host's error for a document that exists but cannot be read, word for word.
 export function unreadableText(name, reason) {
   return 'Belge okunamadı: ' + DATA_FOLDER + '\\' + name + '.json (' + reason + ')';
@@ -34,6 +46,7 @@ export function storeFunctions(host) {
     kvVeri: {
       params: ['string'],
       run: (name) => {
+        checkReachable(host, name);
         if (host.unreadable.has(name)) throw new Error(unreadableText(name, host.unreadable.get(name)));
         return (STORE_NAME.test(name) && host.store.get(name)) || '';
       },
@@ -42,6 +55,7 @@ export function storeFunctions(host) {
       params: ['string', 'string'],
       run: (name, text) => {
         if (!STORE_NAME.test(name) || Buffer.byteLength(text, 'utf8') > LARGEST_DOCUMENT) return false;
+        checkReachable(host, name);
         // like the host, never over a document that cannot be read
         if (host.unreadable.has(name)) return false;
         host.store.set(name, text);
@@ -58,6 +72,32 @@ export function storeFunctions(host) {
       },
     },
     kvSurum: { params: [], run: () => '1.1.0' },
+    // The shared data folder: host.folders maps each folder that exists to the product list it
+    // holds (undefined: none; the key '' is this machine's data folder), host.sharedFolder is the
+    // one set ('' for none); the store holds the list of the folder in use.
+    kvOrtakKlasor: { params: [], run: () => host.sharedFolder },
+    kvOrtakKlasorDene: {
+      params: ['string'],
+      run: (path) => {
+        const folder = path.trim();
+        if (!host.folders.has(folder)) throw new Error('Klasör bulunamadı: ' + folder);
+        return { listeVar: host.folders.get(folder) !== undefined };
+      },
+    },
+    kvOrtakKlasorAyarla: {
+      params: ['string', 'bool'],
+      run: (path, copy) => {
+        const folder = path.trim();
+        if (folder && !host.folders.has(folder)) throw new Error('Klasör bulunamadı: ' + folder);
+        host.folders.set(host.sharedFolder, host.store.get('urunler'));
+        if (copy && host.folders.get(folder) === undefined) host.folders.set(folder, host.store.get('urunler'));
+        const list = host.folders.get(folder);
+        if (list === undefined) host.store.delete('urunler');
+        else host.store.set('urunler', list);
+        host.sharedFolder = folder;
+        return true;
+      },
+    },
     kvKapat: {
       params: [],
       run: () => {
