@@ -46,6 +46,11 @@ using MessageCallback = std::function<void(std::string_view text, std::string_vi
 // answer is true.
 using NewWindowCallback = std::function<bool(std::string_view address, std::string_view page)>;
 
+// Receives the address of every load of the top-level document before it is shown, and again at
+// each redirect; false: the control does not show it (a load already under way is stopped, and its
+// answer refused, so that no document is made of it).
+using NavigationCallback = std::function<bool(std::string_view address)>;
+
 // Why the control could not load a page's main document.
 enum class LoadError {
     other,             // none of those below
@@ -88,6 +93,7 @@ struct BrowserOptions {
     LoadEndCallback loadEndCallback;
     bool CpuRendering = false;  // see HostOptions
     PageProcessCallback pageProcessCallback;
+    NavigationCallback navigationCallback;  // absent: every address loads
 };
 
 // The control's settings object. A failed call gives the failure's system message text.

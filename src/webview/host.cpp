@@ -10,6 +10,7 @@
 #include "webview/new_window.h"
 #include "webview/page_recovery.h"
 #include "webview/sender.h"
+#include "webview/suite_address.h"
 #include "webview/window_registry.h"
 
 namespace korvel {
@@ -43,7 +44,8 @@ std::unique_ptr<WebView> NewWithOptions(WindowSystem& windows, BrowserRuntime& r
         [self](std::string_view address, std::string_view) { return self->newWindow(address); },
         [self](const LoadEnd& end) { return self->loadEnded(end); },
         options.CpuRendering,
-        [self](PageProcess event) { self->pageProcessReported(event); }});
+        [self](PageProcess event) { self->pageProcessReported(event); },
+        [self](std::string_view address) { return self->navigationAllowed(address); }});
     if (!host->CreateWithOptions(options)) return nullptr;
     Result<void> applied = applyControlSettings(*host->browser, runtime, options.Debug,
                                                 options.ContextMenus, options.AppMode);
@@ -57,6 +59,7 @@ std::unique_ptr<WebView> NewWithOptions(WindowSystem& windows, BrowserRuntime& r
 
 bool webview::CreateWithOptions(const HostOptions& options) {
     trustedDomain_ = options.TrustedDomain;
+    suitePagesOnly_ = options.SuitePagesOnly;
     openOutside_ = options.OpenOutside;
     errorPage_ = options.ErrorPage;
     scaleChanged_ = options.ScaleChanged;
@@ -236,6 +239,7 @@ void webview::Navigate(std::string_view address) {
     stopRetrying();
     hostPageShown_ = false;
     pageAddress_ = address;
+    hostAddress_ = address;
     browser->Navigate(address);
 }
 
@@ -301,6 +305,13 @@ void webview::msgcb(std::string_view text, std::string_view source) {
         if (stopped_) showPageAgain();
         return;
     }
+    if (stopped_) {
+        // The stopped page has its one call; no other host function is its to call.
+        logLine("invalid RPC message: the stopped page may not call " + message->Method);
+        Dispatch([this, script = rejectScript(std::to_string(message->ID),
+                                              "not available on this page")] { Eval(script); });
+        return;
+    }
     const CallOutcome outcome = callbinding(*message);
     Dispatch([this, script = answerScript(message->ID, outcome)] { Eval(script); });
 }
@@ -316,6 +327,32 @@ bool webview::newWindow(std::string_view address) {
             if (openOutside_) openOutside_(decision.address);
             return false;
         case NewWindowTarget::nowhere:
+            return false;
+    }
+    return false;
+}
+
+bool webview::navigationAllowed(std::string_view address) {
+    // The host's own choices load: the page it set (or its stopped page), and the address it was
+    // told to show.
+    if (!suitePagesOnly_ || ((hostPageShown_ || stopped_) && address == kHostPageAddress) ||
+        (!hostPageShown_ && address == hostAddress_)) {
+        return true;
+    }
+    AddressVerdict verdict = judgeAddress(address, trustedDomain_);
+    switch (verdict.kind) {
+        case AddressKind::suite:
+            return true;
+        case AddressKind::suiteHttp:
+            // after the control's event, which must not start a load of its own
+            Dispatch([this, secure = std::move(verdict.address)] { browser->Navigate(secure); });
+            return false;
+        case AddressKind::outside:
+            logLine("An outside address goes to the default browser: " + verdict.address);
+            if (openOutside_) openOutside_(verdict.address);
+            return false;
+        case AddressKind::nowhere:
+            logLine("An address that loads nowhere was refused: " + std::string(address));
             return false;
     }
     return false;

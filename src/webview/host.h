@@ -43,6 +43,8 @@ public:
     // A new window the page asked for: true when the control loads it in this window instead; an
     // http address of the suite loads as https, an outside address goes to the default handler.
     bool newWindow(std::string_view address);
+    // A load of the top-level document about to be shown: whether it may (see SuitePagesOnly).
+    bool navigationAllowed(std::string_view address);
     // The end of a load of the main document: true when the window's own page took the place of
     // the control's error page.
     bool loadEnded(const LoadEnd& end);
@@ -77,6 +79,7 @@ private:
     std::deque<std::function<void()>> running_;  // UI thread only: the batch under way
     // Whose pages besides the host's own may call host functions (HostOptions::TrustedDomain).
     std::string trustedDomain_;
+    bool suitePagesOnly_ = false;
     std::function<void(const std::string&)> openOutside_;
     std::function<void(WindowHandle)> scaleChanged_;
     // The placement hook is placing the window: its rectangle is already meant for the monitor
@@ -84,6 +87,8 @@ private:
     bool placing_ = false;
     // The current page was set with SetHtml (and not replaced by Navigate since).
     bool hostPageShown_ = false;
+    // The address last given to Navigate.
+    std::string hostAddress_;
 
     void stopRetrying();
     void pageEnded();

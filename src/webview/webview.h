@@ -60,6 +60,12 @@ struct HostOptions {
     // A close the user asks for (the close button, Alt+F4, the window manager): true keeps the
     // window open. Destroy always closes it. Absent: every close is honoured.
     std::function<bool()> CloseRequested;
+    // The window shows no other top-level document than the suite's https pages (TrustedDomain),
+    // the page set with SetHtml and the address given to Navigate, also after a redirect: a page's
+    // way to another web, mail or telephone address goes to OpenOutside, an http address of the
+    // suite loads as https, and any other address goes nowhere (see suite_address.h). Off: every
+    // address loads.
+    bool SuitePagesOnly = false;
 };
 
 // Third argument of SetSize.

@@ -30,6 +30,7 @@ HostOptions pencereSecenekleri(const PencereOrtami& o, const std::string& anahta
     secenekler.DataPath = yolBirlestir(o.sistem, {veriKlasoru(o.sistem), "wv2"});
     secenekler.AutoFocus = true;
     secenekler.TrustedDomain = std::string(alanAdi);
+    secenekler.SuitePagesOnly = true;
     secenekler.Title = baslik;
     secenekler.Width = static_cast<unsigned>(genislik);
     secenekler.Height = static_cast<unsigned>(yukseklik);

@@ -65,6 +65,7 @@ protected:
                               },
                               {},
                               false,
+                              {},
                               {}};
     }
     WindowHandle handle() const {

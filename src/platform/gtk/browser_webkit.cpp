@@ -17,21 +17,30 @@ namespace {
 constexpr const char* kHandlerName = "external";
 constexpr GdkRGBA kBackground{0x0B / 255.0, 0x11 / 255.0, 0x20 / 255.0, 1.0};  // #0B1120
 
-// WebKit lets every frame post to the message handler and does not say which frame posted. So the
-// top-level document alone (scripts are injected into it only) gets a key, kept in a closure that
-// no other frame can reach, and every message must start with it.
-std::string newFrameKey() {
+// WebKit lets every frame post to the message handler, does not say which document posted, and
+// reports as the view's address whatever load is under way or was put in place of a failed one.
+// So each committed top-level document gets a key of its own from the host once its commit is
+// known, and every message must start with the current key: a message is the committed
+// document's, whose own address it carries. Scripts are injected into the top-level document
+// only, and the key lives in a closure no frame and no later document can reach. Calls made before
+// the key arrives wait for it.
+std::string newDocumentKey() {
     std::random_device source;
     char key[33];
     std::snprintf(key, sizeof key, "%08x%08x%08x%08x", source(), source(), source(), source());
     return key;
 }
 
-std::string invokeScript(const std::string& key) {
-    return "(()=>{const k='" + key +
-           "',h=window.webkit.messageHandlers.external;"
-           "window.external={invoke:s=>h.postMessage(k+s)}})()";
+constexpr const char* kInvokeScript =
+    "(()=>{let k='';const w=[],h=window.webkit.messageHandlers.external;"
+    "Object.defineProperty(window,'__korvelKey',{value:x=>{if(k)return;k=String(x);"
+    "for(const s of w.splice(0))h.postMessage(k+s)}});"
+    "window.external={invoke:s=>{if(k)h.postMessage(k+s);else w.push(String(s))}}})()";
+
+std::string keyScript(const std::string& key) {
+    return "window.__korvelKey&&window.__korvelKey('" + key + "')";
 }
+
 void onScriptMessageReceived(WebKitUserContentManager*, WebKitJavascriptResult* result,
                              gpointer self) {
     static_cast<WebKitBrowser*>(self)->onScriptMessage(result);
@@ -67,11 +76,14 @@ bool asksForNewWindow(WebKitNavigationAction* action) {
 }
 
 // Links with a target and links opened as above go where the host says, never into a window of
-// the engine's or, unasked, into this one.
+// the engine's or, unasked, into this one; the answer to a refused load is refused.
 gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
                         WebKitPolicyDecisionType type, gpointer self) {
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
-        return decidedAsDownload(WEBKIT_RESPONSE_POLICY_DECISION(decision)) ? TRUE : FALSE;
+        // A refused answer is no page and no download either.
+        auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+        const bool refused = static_cast<WebKitBrowser*>(self)->onResponse(response);
+        return refused || decidedAsDownload(response) ? TRUE : FALSE;
     }
     auto* action = webkit_navigation_policy_decision_get_navigation_action(
         WEBKIT_NAVIGATION_POLICY_DECISION(decision));
@@ -249,10 +261,7 @@ int permissionKind(WebKitPermissionRequest* request) {
 }  // namespace
 
 WebKitBrowser::WebKitBrowser(GtkWindowSystem& windows, BrowserOptions options)
-    : windows_(windows),
-      options_(std::move(options)),
-      content_(webkit_user_content_manager_new()),
-      frameKey_(newFrameKey()) {
+    : windows_(windows), options_(std::move(options)), content_(webkit_user_content_manager_new()) {
     webkit_user_content_manager_register_script_message_handler(content_, kHandlerName);
     g_signal_connect(content_, "script-message-received::external",
                      G_CALLBACK(onScriptMessageReceived), this);
@@ -295,7 +304,7 @@ Result<void> WebKitBrowser::Embed(WindowHandle window) {
     gtk_widget_show(GTK_WIDGET(view_));
 
     if (focusOnInit_) gtk_widget_grab_focus(GTK_WIDGET(view_));
-    Init(invokeScript(frameKey_));
+    Init(kInvokeScript);
     return {};
 }
 
@@ -339,24 +348,79 @@ void WebKitBrowser::ShowErrorPage(std::string_view html, std::string_view failed
 
 bool WebKitBrowser::onLoadFailed(const char* address, LoadError error) {
     loadFailed_ = true;
-    return options_.loadEndCallback &&
-           options_.loadEndCallback(LoadEnd{address ? address : "", false, error});
+    const std::string failed = address ? address : "";
+    // A refused load ends here without a word, and so does one that failed before its answer
+    // could be judged: the navigation rule has sent its address where it belongs. A load that was
+    // called off was going nowhere.
+    const bool judged = !errorPageLoading_ && !failed.empty() && error != LoadError::cancelled;
+    if (loadRefused_ || (judged && !navigationAllowed(failed))) {
+        loadRefused_ = true;
+        return true;
+    }
+    return options_.loadEndCallback && options_.loadEndCallback(LoadEnd{failed, false, error});
 }
 
-// A load that failed has been reported already, and the host's error page is not a page of the
-// site: only the end of any other load is.
+// The top-level document's loads: each redirect is put to the host's navigation rule, a commit
+// gets its document a key, and the end of a load is reported (a load that failed has been
+// reported already, and the host's error page is not a page of the site). The address of a load
+// the page started is known to the view only at its redirects and its answer, so the answer
+// (onResponse) is judged too.
 void WebKitBrowser::onLoadChanged(WebKitLoadEvent event) {
-    if (event == WEBKIT_LOAD_STARTED) {
-        loadFailed_ = false;
-        heartbeatsUnanswered_ = 0;  // a new document: the question goes to it afresh
+    const gchar* current = webkit_web_view_get_uri(view_);
+    const std::string uri = current ? current : "";
+    switch (event) {
+        case WEBKIT_LOAD_STARTED:
+            loadFailed_ = false;
+            loadRefused_ = false;
+            heartbeatsUnanswered_ = 0;  // a new document: the question goes to it afresh
+            return;
+        case WEBKIT_LOAD_REDIRECTED:
+            if (!loadRefused_ && !errorPageLoading_ && !navigationAllowed(uri)) {
+                loadRefused_ = true;
+                webkit_web_view_stop_loading(view_);
+            }
+            return;
+        case WEBKIT_LOAD_COMMITTED:
+            onCommitted(uri);
+            return;
+        case WEBKIT_LOAD_FINISHED:
+            break;
     }
-    if (event != WEBKIT_LOAD_FINISHED || loadFailed_) return;
+    if (loadFailed_) return;
     if (errorPageLoading_) {
         errorPageLoading_ = false;
         return;
     }
-    const gchar* uri = webkit_web_view_get_uri(view_);
-    if (options_.loadEndCallback) options_.loadEndCallback(LoadEnd{uri ? uri : "", true, {}});
+    if (options_.loadEndCallback) options_.loadEndCallback(LoadEnd{uri, true, {}});
+}
+
+bool WebKitBrowser::navigationAllowed(const std::string& address) {
+    return !options_.navigationCallback || options_.navigationCallback(address);
+}
+
+// The host's error page gets no key: it calls no host function.
+void WebKitBrowser::onCommitted(const std::string& uri) {
+    documentKey_.clear();
+    committedAddress_ = uri;
+    if (errorPageLoading_) return;
+    documentKey_ = newDocumentKey();
+    Eval(keyScript(documentKey_));
+}
+
+// The answer to the top-level document's request, at the end of every redirect: refused, no
+// document is made of it.
+bool WebKitBrowser::onResponse(WebKitResponsePolicyDecision* decision) {
+    if (errorPageLoading_ ||
+        !webkit_response_policy_decision_is_main_frame_main_resource(decision)) {
+        return false;
+    }
+    WebKitURIResponse* response = webkit_response_policy_decision_get_response(decision);
+    const gchar* uri = response ? webkit_uri_response_get_uri(response) : nullptr;
+    // A load refused at a redirect is stopped already; its address has been dealt with.
+    if (!loadRefused_ && (!uri || navigationAllowed(uri))) return false;
+    loadRefused_ = true;
+    webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
+    return true;
 }
 
 // The control follows its GTK window by itself.
@@ -431,14 +495,13 @@ void WebKitBrowser::onScriptMessage(WebKitJavascriptResult* result) {
         text = chars;
         g_free(chars);
     }
-    const gchar* uri = view_ ? webkit_web_view_get_uri(view_) : nullptr;
-    if (!text.starts_with(frameKey_)) {
-        logLine(std::string("invalid RPC message: sender not allowed: a frame inside ") +
-                (uri ? uri : ""));
+    if (documentKey_.empty() || !text.starts_with(documentKey_)) {
+        logLine("invalid RPC message: sender not allowed: not the document committed at " +
+                committedAddress_);
         return;
     }
-    text.erase(0, frameKey_.size());
-    if (options_.messageCallback) options_.messageCallback(text, uri ? uri : "");
+    text.erase(0, documentKey_.size());
+    if (options_.messageCallback) options_.messageCallback(text, committedAddress_);
 }
 
 bool WebKitBrowser::onNewWindow(WebKitNavigationAction* action) {

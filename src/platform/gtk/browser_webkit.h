@@ -2,7 +2,8 @@
 //
 // Pages reach the host through `window.external.invoke(text)`, a document-start script over the
 // script message handler "external", so that pages and the script bridge are the same as on
-// Windows. Website data and local storage live under the DataPath folder.
+// Windows; a message is taken as the committed top-level document's, with its own address. Website
+// data and local storage live under the DataPath folder.
 #pragma once
 
 #include <webkit2/webkit2.h>
@@ -45,8 +46,13 @@ public:
     // The page's answer to the last heartbeat, and the heartbeat itself (see the .cpp).
     void heartbeatAnswered();
     void heartbeat();
+    // Whether the answer to the top-level document's request was refused.
+    bool onResponse(WebKitResponsePolicyDecision* decision);
 
 private:
+    bool navigationAllowed(const std::string& address);
+    void onCommitted(const std::string& uri);
+
     Result<void> setDefaultContextMenusEnabled(bool on) override;
     Result<void> setDevToolsEnabled(bool on) override;
     Result<void> setStatusBarEnabled(bool on) override;
@@ -57,7 +63,6 @@ private:
     GtkWindowSystem& windows_;
     BrowserOptions options_;
     WebKitUserContentManager* content_ = nullptr;
-    const std::string frameKey_;     // begins every message of the top-level document
     WebKitWebView* view_ = nullptr;  // absent until embedded
     bool focusOnInit_ = false;
     bool contextMenus_ = true;
@@ -67,6 +72,9 @@ private:
     GCancellable* heartbeats_ = nullptr;
     int heartbeatsUnanswered_ = 0;
     bool hangReported_ = false;
+    std::string documentKey_;       // begins every message of the committed document; empty: none
+    std::string committedAddress_;  // the committed top-level document's own address
+    bool loadRefused_ = false;      // the navigation rule refused the current load
 };
 
 class WebKitRuntime final : public BrowserRuntime {

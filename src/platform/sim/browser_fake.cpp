@@ -103,6 +103,10 @@ bool FakeBrowser::endLoad(const LoadEnd& end) {
     return options.loadEndCallback && options.loadEndCallback(end);
 }
 
+bool FakeBrowser::startLoad(std::string_view address) {
+    return !options.navigationCallback || options.navigationCallback(address);
+}
+
 std::unique_ptr<Browser> FakeBrowserRuntime::create(BrowserOptions options) {
     auto browser = std::make_unique<FakeBrowser>(std::move(options));
     browser->embedSucceeds = embedSucceeds;

@@ -53,6 +53,9 @@ public:
     bool endLoad(const LoadEnd& end);
     // The process that draws the page reports.
     void reportPageProcess(PageProcess event);
+    // A load of the top-level document (a page's navigation or a redirect) is about to be shown;
+    // the host's answer (true: it may).
+    bool startLoad(std::string_view address);
 
     BrowserOptions options;
     bool embedSucceeds = true;

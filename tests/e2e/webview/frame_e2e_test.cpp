@@ -30,8 +30,8 @@ setTimeout(() => { new Image().src = '/done'; }, 300);
 TEST(FrameE2E, AFrameOfAnotherOriginReachesNoBoundFunction) {
     ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
     e2e::LocalServer server(kFramePage);
-    const auto data = std::filesystem::temp_directory_path() /
-                      ("korvel-frame-e2e-" + std::to_string(::getpid()));
+    const auto data =
+        std::filesystem::temp_directory_path() / ("korvel-frame-e2e-" + std::to_string(::getpid()));
     std::unique_ptr<WindowSystem> windows = makeWindowSystem("korvel");
     std::unique_ptr<BrowserRuntime> runtime = makeBrowserRuntime(*windows);
     HostOptions options;
@@ -63,17 +63,19 @@ TEST(FrameE2E, AFrameOfAnotherOriginReachesNoBoundFunction) {
                  }).ok());
 
     ::testing::internal::CaptureStderr();
-    w.SetHtml("<!doctype html><body><script>echo('top');"
-              "window.finish = () => echo('top-after').then(() => finished());</script>"
-              "<iframe onload='framed()' src='" + server.address("/frame") + "'></iframe>");
+    w.SetHtml(
+        "<!doctype html><body><script>echo('top');"
+        "window.finish = () => echo('top-after').then(() => finished());</script>"
+        "<iframe onload='framed()' src='" +
+        server.address("/frame") + "'></iframe>");
     w.Run();
     if (waiter.joinable()) waiter.join();
 
     EXPECT_TRUE(server.requested("/done"));
     EXPECT_EQ(echoed, (std::vector<std::string>{"top", "top-after"}));
-    EXPECT_NE(log.find("invalid RPC message: sender not allowed: a frame inside about:blank"),
-              std::string::npos)
-        << log;
+    const std::string refused =
+        "invalid RPC message: sender not allowed: not the document committed at about:blank";
+    EXPECT_NE(log.find(refused), std::string::npos) << log;
     std::filesystem::remove_all(data);
 }
 

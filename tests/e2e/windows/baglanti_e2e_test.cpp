@@ -160,12 +160,13 @@ TEST(BaglantiE2E, UnresolvableAddressShowsTheWindowsPageAndComesBackByItselfAndB
         gordu(waitFor([&] { return server.requested("/hazir/ders"); }, 40s), "the page by itself");
         gordu(waitFor([&] { return sayfa.durum().ends_with("sayfa"); }), "the page in the window");
 
-        // A link to a page whose name does not resolve: it fails, and so do the window's tries
-        // 2, 6 and 14 seconds later; after the fourth failure (or any later one) the next try is
-        // at least 16 seconds away, and the failure was seen at most about 2 seconds after it
-        // happened. The name resolves, and the page's "Yeniden dene" button loads the page well
-        // before the next try.
-        w.Dispatch([&w, ikinci] { w.Eval("location.href='" + ikinci + "'"); });
+        // The window goes to a page whose name does not resolve (sent there by the host: a page
+        // of this site, which is not the suite's, could not take it there): it fails, and so do
+        // the window's tries 2, 6 and 14 seconds later; after the fourth failure (or any later
+        // one) the next try is at least 16 seconds away, and the failure was seen at most about
+        // 2 seconds after it happened. The name resolves, and the page's "Yeniden dene" button
+        // loads the page well before the next try.
+        w.Dispatch([&w, ikinci] { w.Navigate(ikinci); });
         std::vector<std::chrono::steady_clock::time_point> yeniSayfalar;
         gordu(waitFor(
                   [&] {

@@ -79,6 +79,15 @@ TEST_F(Recovery, MoreThanThreeEndsWithinAMinuteStopTheWindowUntilTheUserTriesAga
     // The stopped page's own process ending brings it back, not the page.
     end();
     EXPECT_EQ(shown().back(), kStopped);
+    // Its one call is all it may make: any other is refused, and settles as refused.
+    bool ran = false;
+    ASSERT_TRUE(host->Bind("kvVeriOku", [&ran] { ran = true; }));
+    f.browser().postMessage(R"({"id":5,"method":"kvVeriOku","params":[]})");
+    HostFixture::drain(*host);
+    EXPECT_FALSE(ran);
+    ASSERT_FALSE(f.browser().evals.empty());
+    EXPECT_TRUE(f.browser().evals.back().starts_with("window._rpc[5].reject("))
+        << f.browser().evals.back();
     retryFromThePage();
     EXPECT_EQ(shown().back(), "html:page");
     retryFromThePage();  // the page is up: the call does nothing
