@@ -10,6 +10,9 @@ fresh_user() {
   export HOME
   unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_STATE_HOME
   export LC_ALL=C.UTF-8 LANGUAGE=C
+  # a still caret, so that a screen area that has taken its keys stays the same
+  mkdir -p "$HOME/.config/gtk-3.0"
+  printf '[Settings]\ngtk-cursor-blink=false\n' >"$HOME/.config/gtk-3.0/settings.ini"
   trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT
 }
 
@@ -84,3 +87,16 @@ fullscreen() {
 
 # web_processes PID: the web processes of the program with that process id.
 web_processes() { pgrep -P "$1" -x WebKitWebProces || true; }
+
+# settled GEOMETRY: the screen area stays the same for a second (a busy machine's page may still be
+# working through keys typed, or a dialog opening); gives up after 30 s.
+settled() {
+  local last="" now same=0
+  for _ in $(seq 100); do
+    now=$(import -window root -crop "$1" +repage rgb:- | md5sum)
+    if [ "$now" = "$last" ]; then same=$((same + 1)); [ $same -ge 3 ] && return 0; else same=0; fi
+    last=$now
+    sleep 0.3
+  done
+  return 1
+}

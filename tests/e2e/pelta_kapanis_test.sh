@@ -13,29 +13,18 @@ window=$(wait_window '^PELTA$') || { cat "$HOME/pelta.log" >&2; fail "no PELTA w
 # painted: its purple "Yeni ürün" button shows (top right, window maximized)
 until_ok 60 above 120x24+1110+38 0.35 || { shot pelta-kapanis-bos; fail "the label page did not paint"; }
 
-# The dialog as drawn; it has taken every key typed once it stays the same for a second (a busy
-# machine's page may still be working through them).
-dialog() { import -window root -crop 640x540+320+140 +repage "$HOME/dialog.png"; md5sum <"$HOME/dialog.png"; }
-settled() {
-  local last="" now same=0
-  for _ in $(seq 100); do
-    now=$(dialog)
-    if [ "$now" = "$last" ]; then same=$((same + 1)); [ $same -ge 3 ] && return 0; else same=0; fi
-    last=$now
-    sleep 0.3
-  done
-  return 1
-}
+# the product dialog's area
+dialog=640x540+320+140
 
 type_keys "$window" mousemove --sync 300 50 click 1
 type_keys "$window" key ctrl+n
-settled || fail "the product dialog did not settle"
+settled $dialog || fail "the product dialog did not settle"
 xdotool type --delay 20 8690000000024
 xdotool key Tab Tab
 xdotool type --delay 20 "Kapanis urunu"
 xdotool key Tab
 xdotool type --delay 20 "12,50"
-settled || fail "the typed product did not settle"
+settled $dialog || fail "the typed product did not settle"
 xdotool key Return sleep 0.1 key alt+F4
 ends "$pelta" || { kill "$pelta"; fail "PELTA did not end after its window closed"; }
 grep -q '"barkod":"8690000000024"' "$data/urunler.json" 2>/dev/null ||

@@ -17,12 +17,15 @@ until_ok 60 above 120x24+1110+38 0.35 || { shot pelta-bos; fail "the label page 
 
 type_keys "$window" mousemove --sync 300 50 click 1
 type_keys "$window" key ctrl+n
-sleep 1
+# the product dialog has opened, and later has taken every key typed, once its area stays the same
+dialog=640x540+320+140
+settled $dialog || fail "the product dialog did not settle"
 xdotool type --delay 20 8690000000017
 xdotool key Tab Tab
 xdotool type --delay 20 "Cay 500 g"
 xdotool key Tab
 xdotool type --delay 20 "42,50"
+settled $dialog || fail "the typed product did not settle"
 xdotool key Return
 until_ok 15 grep -qs '"barkod":"8690000000017"' "$data/urunler.json" ||
   { shot pelta-urun; fail "the product did not reach urunler.json"; }
