@@ -67,6 +67,25 @@ describe('PIN pad', () => {
     await page.context().close();
   });
 
+  it('stops the scan line and the ticker behind the pad and the administration, and starts them again after', async () => {
+    const { page } = await kioskAc(browser, { ayar: { kayan: 'Kartlı alışverişlerde 3 taksit' } });
+    // the play state of every endless animation on the page, by the element it moves
+    const hareket = () => page.evaluate(() => document.getAnimations()
+      .filter((a) => a.effect.getTiming().iterations === Infinity)
+      .map((a) => (a.effect.target.className || a.effect.target.id) + ' ' + a.playState).sort());
+    const oynayan = ['isik running', 'kayanSerit running'];
+    const duran = ['isik paused', 'kayanSerit paused'];
+
+    assert.deepEqual(await hareket(), oynayan);
+    await page.keyboard.press('F10');
+    assert.deepEqual(await hareket(), duran, 'behind the PIN pad');
+    await pinGir(page, '5860');
+    assert.deepEqual(await hareket(), duran, 'behind the administration');
+    await page.keyboard.press('Escape');
+    assert.deepEqual(await hareket(), oynayan);
+    await page.context().close();
+  });
+
   it('reminds of the factory PIN every time the screen opens; Escape closes pad and screen', async () => {
     const { page } = await kioskAc(browser);
     await page.keyboard.press('F10');
