@@ -8,6 +8,10 @@
 // Results: none (void); one value (any type nlohmann::json encodes: text, bool, object ...);
 // one error (Result<void> or std::optional<Error>); a value and an error (Result<T>, or
 // std::tuple<T, E> whose E must be an error type).
+//
+// A function wrapped in later() runs off the UI thread: its arguments are decoded on the UI thread
+// (a call that does not fit is answered at once), then the host's worker calls it and the answer
+// reaches the page through the window's task queue (see webview/host.h).
 #pragma once
 
 #include <cstddef>
@@ -31,11 +35,32 @@ struct Variadic {
     std::vector<T> values;
 };
 
-// The outcome of one call: resolve with `value` (null for none), or reject with `error`.
+// The outcome of one call: resolve with `value` (null for none), or reject with `error`; or, for a
+// function bound with later(), the `work` that gives the outcome, to be run off the UI thread.
 struct CallOutcome {
+    CallOutcome() = default;
+    CallOutcome(nlohmann::json value, std::optional<std::string> error = std::nullopt,
+                std::function<CallOutcome()> work = {})
+        : value(std::move(value)), error(std::move(error)), work(std::move(work)) {}
+
     nlohmann::json value;
     std::optional<std::string> error;
+    std::function<CallOutcome()> work;
 };
+
+// A host function whose call runs off the UI thread.
+template <class F>
+struct Later {
+    F function;
+};
+
+// Marks a function to be bound as one that runs off the UI thread. It must not touch the window
+// or the page directly; it may queue work for them with Dispatch, which then runs before its
+// answer.
+template <class F>
+Later<std::decay_t<F>> later(F&& function) {
+    return {std::forward<F>(function)};
+}
 
 using BoundFunction = std::function<CallOutcome(const std::vector<nlohmann::json>& params)>;
 
@@ -182,7 +207,7 @@ std::optional<std::string> decodeAll(const std::vector<nlohmann::json>& params, 
     return error;
 }
 
-template <class Traits, class F>
+template <class Traits, class F, bool deferred = false>
 CallOutcome callTyped(F& function, const std::vector<nlohmann::json>& params) {
     using Args = typename Traits::Args;
     constexpr std::size_t count = std::tuple_size_v<Args>;
@@ -200,29 +225,51 @@ CallOutcome callTyped(F& function, const std::vector<nlohmann::json>& params) {
     if (auto error = decodeAll(params, args, std::make_index_sequence<count>{})) {
         return {nullptr, *error};
     }
-    return shapeResult<typename Traits::Return>(function, args);
+    if constexpr (deferred) {
+        return {nullptr, std::nullopt, [function, args = std::move(args)]() mutable {
+                    return shapeResult<typename Traits::Return>(function, args);
+                }};
+    } else {
+        return shapeResult<typename Traits::Return>(function, args);
+    }
 }
+
+template <class T>
+struct LaterTraits {
+    static constexpr bool deferred = false;
+    using Function = T;
+    static T& function(T& f) { return f; }
+};
+template <class F>
+struct LaterTraits<Later<F>> {
+    static constexpr bool deferred = true;
+    using Function = F;
+    static F& function(Later<F>& f) { return f.function; }
+};
 
 }  // namespace binding_detail
 
 // Builds the typed adapter of a function, or the error that Bind reports for it.
 template <class F>
 Result<BoundFunction> makeBoundFunction(F&& function) {
-    using D = std::decay_t<F>;
+    using Marked = binding_detail::LaterTraits<std::decay_t<F>>;
+    using D = typename Marked::Function;
     using Traits = binding_detail::FunctionTraits<D>;
     if constexpr (!Traits::isFunction) {
         return fail(ErrorKind::invalid, "only functions can be bound");
     } else {
-        if (binding_detail::isEmpty(function)) {
+        std::decay_t<F> held(std::forward<F>(function));
+        D& fn = Marked::function(held);
+        if (binding_detail::isEmpty(fn)) {
             return fail(ErrorKind::invalid, "only functions can be bound");
         }
         if constexpr (binding_detail::resultCount<typename Traits::Return>() > 2) {
             return fail(ErrorKind::invalid, "function may only return a value or a value+error");
         } else {
-            return BoundFunction([fn = D(std::forward<F>(function))](
-                                     const std::vector<nlohmann::json>& params) mutable {
-                return binding_detail::callTyped<Traits>(fn, params);
-            });
+            return BoundFunction(
+                [fn = std::move(fn)](const std::vector<nlohmann::json>& params) mutable {
+                    return binding_detail::callTyped<Traits, D, Marked::deferred>(fn, params);
+                });
         }
     }
 }

@@ -29,9 +29,24 @@ std::int32_t halfDown(std::int64_t difference) {
     return static_cast<std::int32_t>(difference >= 0 ? difference / 2 : -((-difference + 1) / 2));
 }
 
+// A host function that throws rejects its call instead of unwinding through the control or the
+// worker.
+template <class F>
+CallOutcome outcomeOf(F&& call) {
+    try {
+        return call();
+    } catch (const std::exception& e) {
+        return {nullptr, e.what()};
+    }
+}
+
 }  // namespace
 
 webview::webview(WindowSystem& windows, bool autofocus) : autofocus(autofocus), windows_(windows) {}
+
+webview::~webview() {
+    worker_.finish();
+}
 
 std::unique_ptr<WebView> NewWithOptions(WindowSystem& windows, BrowserRuntime& runtime,
                                         HostOptions options) {
@@ -312,7 +327,14 @@ void webview::msgcb(std::string_view text, std::string_view source) {
                                               "not available on this page")] { Eval(script); });
         return;
     }
-    const CallOutcome outcome = callbinding(*message);
+    CallOutcome outcome = callbinding(*message);
+    if (outcome.work) {
+        worker_.post([this, id = message->ID, work = std::move(outcome.work)] {
+            const CallOutcome done = outcomeOf(work);
+            Dispatch([this, script = answerScript(id, done)] { Eval(script); });
+        });
+        return;
+    }
     Dispatch([this, script = answerScript(message->ID, outcome)] { Eval(script); });
 }
 
@@ -398,12 +420,7 @@ CallOutcome webview::callbinding(const rpcMessage& message) {
         if (found == bindings.end()) return {};
         function = found->second;
     }
-    try {
-        return function(message.Params);
-    } catch (const std::exception& e) {
-        // A host function that throws rejects its call instead of unwinding through the control.
-        return {nullptr, e.what()};
-    }
+    return outcomeOf([&] { return function(message.Params); });
 }
 
 }  // namespace korvel

@@ -12,12 +12,16 @@
 
 #include "webview/bridge.h"
 #include "webview/webview.h"
+#include "webview/worker.h"
 
 namespace korvel {
 
 class webview final : public WebView {
 public:
     webview(WindowSystem& windows, bool autofocus);
+    // Waits for the calls of later() functions under way or queued (their answers go nowhere):
+    // work that installs or writes a document is never cut off halfway.
+    ~webview() override;
 
     // Creates the window, shows it and embeds the control; false when either failed.
     bool CreateWithOptions(const HostOptions& options);
@@ -37,7 +41,8 @@ public:
     void Terminate() override;
     WindowHandle Window() override { return hwnd; }
 
-    // The page-message handler: decodes a call message, calls its binding and queues the answer.
+    // The page-message handler: decodes a call message, calls its binding and queues the answer;
+    // a later() function's call goes to the worker, which queues the answer when it is done.
     void msgcb(std::string_view text, std::string_view source);
     CallOutcome callbinding(const rpcMessage& message);
     // A new window the page asked for: true when the control loads it in this window instead; an
@@ -111,6 +116,9 @@ private:
     std::string failedAddress_;
     int failures_ = 0;  // failed loads of failedAddress_ in a row
     bool watchingNetwork_ = false;
+
+    // Runs the calls of later() functions; last, so that it ends before the rest of the host.
+    SerialWorker worker_;
 };
 
 }  // namespace korvel
