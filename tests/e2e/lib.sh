@@ -88,12 +88,15 @@ fullscreen() {
 # web_processes PID: the web processes of the program with that process id.
 web_processes() { pgrep -P "$1" -x WebKitWebProces || true; }
 
+# area_sum GEOMETRY: a checksum of what a screen area shows now.
+area_sum() { import -window root -crop "$1" +repage rgb:- | md5sum; }
+
 # settled GEOMETRY: the screen area stays the same for a second (a busy machine's page may still be
 # working through keys typed, or a dialog opening); gives up after 30 s.
 settled() {
   local last="" now same=0
   for _ in $(seq 100); do
-    now=$(import -window root -crop "$1" +repage rgb:- | md5sum)
+    now=$(area_sum "$1")
     if [ "$now" = "$last" ]; then same=$((same + 1)); [ $same -ge 3 ] && return 0; else same=0; fi
     last=$now
     sleep 0.3
