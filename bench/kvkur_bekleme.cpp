@@ -1,11 +1,12 @@
-// How long "Bu bilgisayara kur" holds the launcher's UI thread on GTK and WebKitGTK. kvKur runs
-// inside the page's call on the UI thread, so from the call until its answer the window neither
-// paints nor takes input. A page calls, 15 rounds over: kvDurum, the baseline of a host call that
-// does little; kvKur into an empty temporary user (a first installation); kvKur again over it (the
-// launcher's "Kısayolları güncelle"). Two figures per call, on the host's clock: the
-// time spent inside the launcher's function, and the longest pause of a 1 ms tick of the UI
-// thread's main loop from that call until the next (what a user sees as a frozen window). Needs a
-// display (run under Xvfb). Prints medians in milliseconds.
+// How long "Bu bilgisayara kur" holds the launcher's UI thread on GTK and WebKitGTK. The
+// launcher's own kvKur (bound by the launcher, off the UI thread) is measured next to the same
+// installation bound as a plain function that runs inside the page's call on the UI thread (as
+// kvKur was before), in the same run. A page calls, 15 rounds over: kvDurum, the baseline of a
+// host call that does little; then for each binding kvKur into an empty temporary user (a first
+// installation) and again over it (the launcher's "Kısayolları güncelle"). Two figures per call,
+// on the host's clock: the time from the call until its answer, and the longest pause of a 1 ms
+// tick of the UI thread's main loop in that time (what a user sees as a frozen window). Needs a
+// display (run under Xvfb). Prints medians in milliseconds, and the worst pause of all rounds.
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -33,8 +34,11 @@ constexpr const char* kPage = R"(<!doctype html><meta charset="utf-8"><body><scr
   for (let i = 0; i < 15; i++) {
     await temizle();
     await olc('baseline: kvDurum', () => kvDurum());
-    await olc('kvKur, first installation', () => kvKur(['dorun', 'kesat']));
-    await olc('kvKur, once more over it', () => kvKur(['dorun', 'kesat']));
+    await olc('UI thread: first installation', () => kvKurUiThread(['dorun', 'kesat']));
+    await olc('UI thread: once more over it', () => kvKurUiThread(['dorun', 'kesat']));
+    await temizle();
+    await olc('kvKur: first installation', () => kvKur(['dorun', 'kesat']));
+    await olc('kvKur: once more over it', () => kvKur(['dorun', 'kesat']));
   }
   await basla('');
 })();
@@ -103,21 +107,15 @@ int main(int argc, char** argv) {
     if (!host) return 1;
 
     std::string current;  // the call being measured
+    Clock::time_point started;
     std::vector<std::string> order;
-    std::map<std::string, std::vector<double>> inside, pauses;
+    std::map<std::string, std::vector<double>> answered, pauses;
     Tick tick;
     g_timeout_add(1, &Tick::run, &tick);
     int status = 0;
-    auto timed = [&](auto work) {
-        const auto start = Clock::now();
-        auto answer = work();
-        inside[current].push_back(ms(Clock::now() - start));
-        return answer;
-    };
-    (void)host->Bind("kvKur", [&](std::vector<std::string> keys) {
-        return timed([&] { return kurulumYap(*s, keys); });
-    });
-    (void)host->Bind("kvDurum", [&] { return timed([&] { return kurulumDurumu(*s); }); });
+    baslaticiIslevleriniBagla(*host, *s, "");
+    (void)host->Bind("kvKurUiThread",
+                     [&](std::vector<std::string> keys) { return kurulumYap(*s, keys); });
     (void)host->Bind("temizle", [&] { emptyUser(home); });
     (void)host->Bind("hata", [&](std::string text) {
         std::fprintf(stderr, "%s: %s\n", current.c_str(), text.c_str());
@@ -126,11 +124,15 @@ int main(int argc, char** argv) {
     // Called before every measured call and once at the end: the pause since the previous one
     // belongs to the previous call.
     (void)host->Bind("basla", [&](std::string name) {
-        if (!current.empty()) pauses[current].push_back(tick.longest);
+        if (!current.empty()) {
+            answered[current].push_back(ms(Clock::now() - started));
+            pauses[current].push_back(tick.longest);
+        }
         if (!name.empty() && std::find(order.begin(), order.end(), name) == order.end()) {
             order.push_back(name);
         }
         current = name;
+        started = Clock::now();
         tick.reset();
         if (name.empty()) host->Dispatch([&] { host->Terminate(); });
     });
@@ -138,11 +140,12 @@ int main(int argc, char** argv) {
     host->Run();
 
     fs::remove_all(home);
-    std::printf("%-32s %16s %24s\n", "15 rounds, ms (medians)", "inside the call",
-                "longest main-loop pause");
+    std::printf("%-32s %16s %24s %12s\n", "15 rounds, ms (medians)", "call to answer",
+                "longest main-loop pause", "(worst)");
     for (const std::string& name : order) {
-        std::printf("%-32s %16.3f %24.3f\n", name.c_str(), median(inside[name]),
-                    median(pauses[name]));
+        std::printf("%-32s %16.3f %24.3f %12.3f\n", name.c_str(), median(answered[name]),
+                    median(pauses[name]),
+                    *std::max_element(pauses[name].begin(), pauses[name].end()));
     }
     const std::string program = s->executablePath().value_or("");
     std::printf("(the executable kvKur copies: %.1f MB)\n",

@@ -37,8 +37,11 @@ void baslaticiIslevleriniBagla(WebView& w, System& s, std::string programYolu) {
     (void)w.Bind("kvUygulamaAc", [&s, programYolu = std::move(programYolu)](std::string anahtar) {
         uygulamaAc(s, programYolu, anahtar);
     });
-    (void)w.Bind("kvKur",
-                 [&s](std::vector<std::string> anahtarlar) { return kurulumYap(s, anahtarlar); });
+    // The installation copies the executable and makes every shortcut (on Windows through
+    // started programs): the window goes on painting and answering meanwhile.
+    (void)w.Bind("kvKur", later([&s](std::vector<std::string> anahtarlar) {
+                     return kurulumYap(s, anahtarlar);
+                 }));
     (void)w.Bind("kvDurum", [&s] { return kurulumDurumu(s); });
 }
 

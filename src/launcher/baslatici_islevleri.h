@@ -27,7 +27,7 @@ void uygulamaAc(System& s, const std::string& programYolu, const std::string& an
 
 // kvKur: installs the suite with desktop shortcuts for `anahtarlar`; {"ok": true, "mesaj":
 // "Kuruldu: " + the installed executable}, or {"ok": false, "mesaj": the error's text}. Runs for as
-// long as the installation does.
+// long as the installation does; bound to run off the UI thread.
 nlohmann::json kurulumYap(System& s, const std::vector<std::string>& anahtarlar);
 
 // kvDurum: {"kurulu": bool, "surum": text, "klasor": install folder}, computed at every call.
