@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build/windows}
 work=$(mktemp -d /tmp/korvel-bench-wine.XXXXXX)
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+# winemenubuilder off: Wine's own desktop files for the links written stay out of the user's menu
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe,winemenubuilder.exe=d"
 trap 'wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
 timeout 120 wineboot -i >/dev/null 2>&1
 tests/win32/place_standins.sh "$build/tests/win32/powershell_standin.exe" \

@@ -42,12 +42,17 @@ std::string veriKlasoru(const System& s) {
 
 std::string baslatKlasoru(const System& s) {
     if (!windowsMu(s)) return yolBirlestir(s, {yerel(s), "applications", "KORVEL"});
+    const std::string programlar = s.userFolder(UserFolder::startMenuPrograms);
+    if (!programlar.empty()) return yolBirlestir(s, {programlar, "KORVEL"});
     return yolBirlestir(
         s, {s.environment("APPDATA"), "Microsoft", "Windows", "Start Menu", "Programs", "KORVEL"});
 }
 
 std::string masaustu(const System& s) {
     if (!windowsMu(s)) return kullaniciKlasoru(s, UserFolder::desktop, "Desktop");
+    // where the system keeps it (moved, synchronised, redirected); the profile's folder only
+    // when it cannot say
+    if (std::string klasor = s.userFolder(UserFolder::desktop); !klasor.empty()) return klasor;
     const std::string ev = s.userFolder(UserFolder::home);
     std::string klasor = yolBirlestir(s, {ev, "Desktop"});
     if (dirVar(s, klasor)) return klasor;

@@ -17,11 +17,12 @@ std::string yerel(const System& s);
 std::string kurulumKlasoru(const System& s);
 // yerel()\KORVEL\Veri: data folder.
 std::string veriKlasoru(const System& s);
-// Windows: APPDATA\Microsoft\Windows\Start Menu\Programs\KORVEL. Linux: <data
+// Windows: the Start menu's Programs folder as the system names it, joined with KORVEL; when
+// the system cannot say, APPDATA\Microsoft\Windows\Start Menu\Programs\KORVEL. Linux: <data
 // home>/applications/KORVEL.
 std::string baslatKlasoru(const System& s);
-// Windows: home\Desktop when it is a folder, else home\OneDrive\Desktop. Linux: the XDG desktop
-// folder.
+// Windows: the desktop as the system names it; when the system cannot say, home\Desktop when
+// it is a folder, else home\OneDrive\Desktop. Linux: the XDG desktop folder.
 std::string masaustu(const System& s);
 // The user's documents folder (exports go to its folder "KORVEL").
 std::string belgelerKlasoru(const System& s);

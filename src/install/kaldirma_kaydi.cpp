@@ -1,7 +1,6 @@
 #include "install/kaldirma_kaydi.h"
 
 #include "domain/klasorler.h"
-#include "install/powershell.h"
 
 namespace korvel {
 namespace {
@@ -10,25 +9,16 @@ bool windowsMu(const System& s) {
     return s.pathStyle() == PathStyle::windows;
 }
 
-std::string kayitKomutu(const KaldirmaKaydi& kayit) {
-    std::string komut = "$p='" + kayitYolu(kayit.ad) + "';New-Item -Path $p -Force|Out-Null;";
-    for (const KayitDegeri& d : kayit.degerler) {
-        komut += "Set-ItemProperty $p " + d.ad + " " +
-                 (d.sayi ? d.deger + " -Type DWord" : psDize(d.deger)) + ";";
-    }
-    return komut;
-}
-
 std::string kayitMetni(const KaldirmaKaydi& kayit) {
     std::string metin = "[" + kayit.ad + "]\n";
-    for (const KayitDegeri& d : kayit.degerler) metin += d.ad + "=" + d.deger + "\n";
+    for (const RegistryValue& d : kayit.degerler) metin += d.name + "=" + d.text + "\n";
     return metin;
 }
 
 }  // namespace
 
-std::string kayitYolu(const std::string& ad) {
-    return "HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + ad;
+std::string kayitAnahtari(const std::string& ad) {
+    return "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + ad;
 }
 
 std::string kayitDosyasi(const System& s, const std::string& ad) {
@@ -36,7 +26,7 @@ std::string kayitDosyasi(const System& s, const std::string& ad) {
 }
 
 Result<void> kaydiYaz(System& s, const KaldirmaKaydi& kayit) {
-    if (windowsMu(s)) return ps(s, kayitKomutu(kayit));
+    if (windowsMu(s)) return s.writeUserRegistryKey(kayitAnahtari(kayit.ad), kayit.degerler);
     const std::string dosya = kayitDosyasi(s, kayit.ad);
     Result<void> klasor = s.createFolders(parentFolder(s.pathStyle(), dosya));
     if (!klasor) return klasor;
@@ -44,10 +34,7 @@ Result<void> kaydiYaz(System& s, const KaldirmaKaydi& kayit) {
 }
 
 Result<void> kaydiSil(System& s, const std::string& ad) {
-    if (windowsMu(s)) {
-        return ps(
-            s, "Remove-Item '" + kayitYolu(ad) + "' -Recurse -Force -ErrorAction SilentlyContinue");
-    }
+    if (windowsMu(s)) return s.deleteUserRegistryKey(kayitAnahtari(ad));
     return s.removeFile(kayitDosyasi(s, ad));
 }
 

@@ -1,6 +1,6 @@
 // The entry in the user's list of installed programs. Windows: a key under HKCU's Uninstall key,
-// written and deleted by PowerShell's registry provider. Linux: a record file per entry in the
-// data home ("<data home>/KORVEL/Kurulumlar/<name>") with the same value names and values.
+// written and deleted directly in the registry. Linux: a record file per entry in the data home
+// ("<data home>/KORVEL/Kurulumlar/<name>") with the same value names and values.
 #pragma once
 
 #include <string>
@@ -11,19 +11,13 @@
 
 namespace korvel {
 
-struct KayitDegeri {
-    std::string ad;
-    std::string deger;
-    bool sayi = false;  // a 32-bit number (DWord), else a string
-};
-
 struct KaldirmaKaydi {
     std::string ad;  // "KORVEL-Masaustu", "KORVEL-" + key
-    std::vector<KayitDegeri> degerler;
+    std::vector<RegistryValue> degerler;
 };
 
-// "HKCU:\Software\Microsoft\Windows\CurrentVersion\Uninstall\" followed by the name.
-std::string kayitYolu(const std::string& ad);
+// "Software\Microsoft\Windows\CurrentVersion\Uninstall\" followed by the name, under HKCU.
+std::string kayitAnahtari(const std::string& ad);
 
 // Linux: the record file of the entry.
 std::string kayitDosyasi(const System& s, const std::string& ad);

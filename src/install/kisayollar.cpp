@@ -1,7 +1,7 @@
 #include "install/kisayollar.h"
 
 #include "install/masaustu_girdisi.h"
-#include "install/powershell.h"
+#include "platform/host_log.h"
 
 namespace korvel {
 namespace {
@@ -12,16 +12,29 @@ std::string argumanMetni(const std::vector<std::string>& argumanlar) {
     return metin;
 }
 
-Result<void> powershellIle(System& s, const std::vector<Kisayol>& kisayollar) {
-    std::string komut = "$w=New-Object -ComObject WScript.Shell;";
+Result<void> baglantilarla(System& s, const std::vector<Kisayol>& kisayollar) {
     for (const Kisayol& k : kisayollar) {
-        komut += kisayol(k.dosya, k.hedef, argumanMetni(k.argumanlar), k.simge, k.aciklama);
+        const ShellLink baglanti{k.hedef,
+                                 argumanMetni(k.argumanlar),
+                                 parentFolder(PathStyle::windows, k.hedef),
+                                 k.simge,
+                                 0,
+                                 k.aciklama,
+                                 k.kimlik};
+        if (Result<void> yazildi = s.writeShellLink(k.dosya, baglanti); !yazildi) return yazildi;
     }
-    return ps(s, komut);
+    return {};
 }
 
+// A desktop session may have no desktop folder: its copies are left out, the menu entries are
+// written all the same.
 Result<void> girdilerle(System& s, const std::vector<Kisayol>& kisayollar) {
     for (const Kisayol& k : kisayollar) {
+        if (k.masaustunde &&
+            s.pathKind(parentFolder(PathStyle::posix, k.dosya)) != PathKind::folder) {
+            logLine("no desktop folder, no desktop copy: " + k.dosya);
+            continue;
+        }
         Result<void> yazildi =
             s.writeFileWithMode(k.dosya, masaustuGirdisi(k), k.masaustunde ? 0755 : 0644);
         if (!yazildi) return yazildi;
@@ -37,7 +50,7 @@ std::string kisayolUzantisi(const System& s) {
 }
 
 Result<void> kisayollariYap(System& s, const std::vector<Kisayol>& kisayollar) {
-    if (s.pathStyle() == PathStyle::windows) return powershellIle(s, kisayollar);
+    if (s.pathStyle() == PathStyle::windows) return baglantilarla(s, kisayollar);
     return girdilerle(s, kisayollar);
 }
 

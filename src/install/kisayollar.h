@@ -1,5 +1,5 @@
 // Shortcuts as installation describes them, and how this platform makes them: Windows, ".lnk"
-// files written by one PowerShell run; Linux, freedesktop desktop entries written directly.
+// files written by the shell's link object; Linux, freedesktop desktop entries.
 #pragma once
 
 #include <string>
@@ -16,7 +16,8 @@ struct Kisayol {
     std::vector<std::string> argumanlar;
     std::string simge;  // icon file (".ico"); Linux shows the ".png" written beside it
     std::string aciklama;
-    std::string pencereSinifi;    // class of the started program's windows (Linux docks)
+    std::string kimlik;  // taskbar identity of the started program (Windows application id,
+                         // Linux window class)
     bool kaldirmaEylemi = false;  // Linux: an action "Kaldır" that runs the target with --kaldir
     bool masaustunde = false;     // Linux: a launcher on the desktop (executable, trusted)
 };
@@ -24,8 +25,9 @@ struct Kisayol {
 // ".lnk" on Windows, ".desktop" on Linux.
 std::string kisayolUzantisi(const System& s);
 
-// Makes the shortcuts in order. Windows: one PowerShell run, its error as it is. Linux: one
-// desktop entry file each; the first that cannot be written ends the work with its error.
+// Makes the shortcuts in order, one file each; the first that cannot be written ends the work
+// with its error. Windows: the working folder is the target's folder, the icon is icon 0 of
+// the icon file. Linux: without a desktop folder the desktop copies are left out.
 Result<void> kisayollariYap(System& s, const std::vector<Kisayol>& kisayollar);
 
 }  // namespace korvel

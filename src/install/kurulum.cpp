@@ -38,7 +38,7 @@ void simgeleriYaz(System& s, const std::string& klasor) {
 std::vector<Kisayol> kisayollar(const System& s, const SuitYerleri& y,
                                 const std::vector<std::string>& anahtarlar) {
     const std::string simge = yolBirlestir(s, {y.simgeler, "korvel.ico"});
-    // the window classes are the taskbar identities the started process takes
+    // the identities are those the started process takes
     Kisayol suit{yolBirlestir(s, {y.baslat, suitAdi + y.uzanti}),
                  y.program,
                  {},

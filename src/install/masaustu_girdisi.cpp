@@ -95,7 +95,7 @@ std::string masaustuGirdisi(const Kisayol& k) {
     metin += "Exec=" + execDegeri(komut) + "\n";
     metin += "Path=" + dizeDegeri(parentFolder(PathStyle::posix, k.hedef)) + "\n";
     metin += "Icon=" + dizeDegeri(resmi(k.simge)) + "\n";
-    metin += "StartupWMClass=" + dizeDegeri(k.pencereSinifi) + "\n";
+    metin += "StartupWMClass=" + dizeDegeri(k.kimlik) + "\n";
     if (k.kaldirmaEylemi) {
         metin += "Actions=Kaldir;\n\n[Desktop Action Kaldir]\nName=Kaldır\n";
         metin += "Exec=" + execDegeri(komutu(k.hedef, {"--kaldir"})) + "\n";

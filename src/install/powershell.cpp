@@ -47,14 +47,4 @@ std::string psDize(std::string_view deger) {
     return sonuc + "'";
 }
 
-std::string kisayol(std::string_view baglanti, std::string_view hedef, std::string_view argumanlar,
-                    std::string_view simge, std::string_view aciklama) {
-    return "$k=$w.CreateShortcut(" + psDize(baglanti) + ");$k.TargetPath=" + psDize(hedef) +
-           ";$k.Arguments=" + psDize(argumanlar) +
-           ";$k.IconLocation=" + psDize(std::string(simge) + ",0") +
-           ";$k.Description=" + psDize(aciklama) +
-           ";$k.WorkingDirectory=" + psDize(parentFolder(PathStyle::windows, hedef)) +
-           ";$k.Save();";
-}
-
 }  // namespace korvel

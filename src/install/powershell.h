@@ -1,5 +1,4 @@
-// Windows PowerShell, run hidden: one command per run, values written as single-quoted literals,
-// shortcuts made through the WScript.Shell object.
+// Windows PowerShell, run hidden: one command per run, values written as single-quoted literals.
 #pragma once
 
 #include <string>
@@ -18,10 +17,5 @@ Result<void> ps(System& s, const std::string& komut);
 // The value as a PowerShell single-quoted literal. PowerShell reads the typographic quotes
 // U+2018 to U+201B as single quotes too, so each of the five quote characters is doubled.
 std::string psDize(std::string_view deger);
-
-// The statements that make one shortcut through the WScript.Shell object in $w; the working
-// folder is the target's folder, the icon is icon 0 of the icon file.
-std::string kisayol(std::string_view baglanti, std::string_view hedef, std::string_view argumanlar,
-                    std::string_view simge, std::string_view aciklama);
 
 }  // namespace korvel

@@ -34,7 +34,7 @@ Result<std::string> tekilKur(System& s, const uygulama& u) {
     simgeyiYaz(s, y.klasor, u.anahtar + ".ico");
     (void)s.createFolders(y.baslat);
 
-    // the window class is the taskbar identity the edition takes
+    // the identity is the one the edition takes
     Kisayol baslatta{y.baslatKisayolu,      y.program, {},   y.simge, u.aciklama,
                      "KORVEL." + u.anahtar, true,      false};
     Kisayol masaustunde = baslatta;

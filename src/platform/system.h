@@ -28,10 +28,31 @@ struct FileStamp {
 
 // Per-user folders that only the platform knows where to find.
 enum class UserFolder {
-    home,       // the user's profile folder
-    desktop,    // Linux: XDG desktop folder; Windows: not used (derived from home)
-    documents,  // Linux: XDG documents folder; Windows: the user's Documents
-    dataHome,   // Linux: XDG data home; Windows: not used (LOCALAPPDATA)
+    home,               // the user's profile folder
+    desktop,            // Linux: XDG desktop folder; Windows: the Desktop known folder
+    documents,          // Linux: XDG documents folder; Windows: not used (derived from home)
+    dataHome,           // Linux: XDG data home; Windows: not used (LOCALAPPDATA)
+    startMenuPrograms,  // Windows: the Start menu's Programs known folder; Linux: not used
+};
+
+// A Windows shortcut file as the shell reads it.
+struct ShellLink {
+    std::string target;
+    std::string arguments;  // the command-line text after the target
+    std::string workingFolder;
+    std::string iconFile;
+    int iconIndex = 0;
+    std::string description;
+    std::string appId;  // the taskbar identity of what it opens; empty for none
+    bool operator==(const ShellLink&) const = default;
+};
+
+// A value of a registry key: a string, or a 32-bit number written in decimal.
+struct RegistryValue {
+    std::string name;
+    std::string text;
+    bool number = false;
+    bool operator==(const RegistryValue&) const = default;
 };
 
 class System {
@@ -116,6 +137,16 @@ public:
     virtual Result<void> showFile(std::string_view path) = 0;
     // The process's taskbar identity, so that its windows group under it.
     virtual void setTaskbarIdentity(std::string_view identity) = 0;
+
+    // ---- the Windows shell and registry (unavailable elsewhere)
+    // Writes a shortcut file, replacing one that is there; its application id goes into the
+    // link's property store, so that its windows and the shortcut share one taskbar button.
+    virtual Result<void> writeShellLink(std::string_view path, const ShellLink& link) = 0;
+    // Creates a key under the current user's hive with its parents and sets the values in order.
+    virtual Result<void> writeUserRegistryKey(std::string_view key,
+                                              const std::vector<RegistryValue>& values) = 0;
+    // Deletes a key of the current user's hive with everything in it; an absent key is no error.
+    virtual Result<void> deleteUserRegistryKey(std::string_view key) = 0;
 
     // ---- message boxes (modal, no owner window)
     // Information box with an OK button; returns when it is closed.

@@ -25,20 +25,38 @@ void calismaZamaniYokDe(System& s) {
     (void)s.openAddress(calismaZamaniAdresi);  // best effort
 }
 
-std::string kurulumSorusu(const std::string& ad, const uygulama& u) {
-    return ad + " — " + u.aciklama +
-           "\n\nProgram bu bilgisayara kurulsun mu?\n\n"
-           "• Başlat menüsü › KORVEL klasörüne ve masaüstüne kısayol eklenir\n"
-           "• Yönetici izni gerekmez\n"
-           "• Denetim Masası › Programlar'dan kaldırılabilir\n\n"
+// The question names the places of this platform: the Start menu and the Control Panel on
+// Windows, the applications menu and its entry's "Kaldır" action on Linux.
+std::string kurulumSorusu(const System& s, const std::string& ad, const uygulama& u) {
+    const bool windows = s.pathStyle() == PathStyle::windows;
+    return ad + " — " + u.aciklama + "\n\nProgram bu bilgisayara kurulsun mu?\n\n" +
+           (windows ? "• Başlat menüsü › KORVEL klasörüne ve masaüstüne kısayol eklenir\n"
+                    : "• Uygulama menüsüne ve masaüstüne kısayol eklenir\n") +
+           "• Yönetici izni gerekmez\n" +
+           (windows ? "• Denetim Masası › Programlar'dan kaldırılabilir\n\n"
+                    : "• Uygulama menüsündeki kısayolun \"Kaldır\" eylemiyle kaldırılabilir\n\n") +
            "Hayır derseniz program kurulmadan bir kez açılır.";
+}
+
+// Where the installed edition's shortcuts are. Linux installs without a desktop folder and
+// says so.
+std::string kurulduMesaji(const System& s, const std::string& ad) {
+    if (s.pathStyle() == PathStyle::windows) {
+        return ad + " kuruldu. Masaüstündeki ve Başlat menüsündeki kısayoldan açabilirsiniz.";
+    }
+    if (dirVar(s, masaustu(s))) {
+        return ad + " kuruldu. Masaüstündeki ve uygulama menüsündeki kısayoldan açabilirsiniz.";
+    }
+    return ad +
+           " kuruldu. Uygulama menüsündeki kısayoldan açabilirsiniz; masaüstü klasörü "
+           "bulunamadığı için masaüstüne kısayol eklenmedi.";
 }
 
 // Asks whether to install the edition and installs it on Yes. True when the installed program has
 // been started in this process's place.
 bool kurulumuTeklifEt(System& s, Devir& d, const uygulama& u) {
     const std::string ad = tekilAd(u);
-    if (!soru(s, ad + " Kurulum", kurulumSorusu(ad, u))) return false;
+    if (!soru(s, ad + " Kurulum", kurulumSorusu(s, ad, u))) return false;
 
     Result<std::string> program = d.tekilKur(u);
     if (!program.ok()) {
@@ -47,9 +65,7 @@ bool kurulumuTeklifEt(System& s, Devir& d, const uygulama& u) {
                   "\n\nProgram kurulmadan açılacak.");
         return false;
     }
-    mesaj(s, ad,
-          ad + " kuruldu. Masaüstündeki ve Başlat menüsündeki kısayoldan açabilirsiniz.\n\n"
-               "Şimdi açılıyor…");
+    mesaj(s, ad, kurulduMesaji(s, ad) + "\n\nŞimdi açılıyor…");
     (void)s.startProcess(*program, {});  // best effort
     return true;
 }

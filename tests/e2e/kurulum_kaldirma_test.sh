@@ -1,11 +1,13 @@
-# Two editions install themselves side by side for a user whose home folder needs quoting, start
-# their installed copies, and remove themselves again: desktop entries, records and folders go,
-# the shared menu folder goes with the last entry in it, the data folder stays.
+# Two editions install themselves side by side for a user whose home folder needs quoting and
+# holds a "%" (the second while the session has no desktop folder), start their installed
+# copies, and remove themselves again: desktop entries, records and folders go (a folder only
+# once its program has ended), the shared menu folder goes with the last entry in it, the data
+# folder stays.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 fresh_user
 base=$HOME
-HOME="$base/O'Neil ev"
+HOME="$base/O'Neil %ev"
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$base"' EXIT
 mkdir -p "$HOME/Desktop"  # made by the desktop session on a real machine
 
@@ -21,7 +23,7 @@ install_edition() {
   "$KORVEL_BUILD/$program" 2>>"$base/log" &
   started=$!
   question=$(wait_window "^$name Kurulum\$")
-  press "$question" alt+y
+  press "$question" alt+e
   box=$(wait_window "^$name\$")
   [ "$(xdotool getwindowname "$box")" = "$name" ] || fail "message caption"
   shot "kurulum-$name-kuruldu" >&2
@@ -76,9 +78,14 @@ pid=$(xdotool getwindowpid "$window")
 xprop -id "$window" WM_CLASS | grep -q '"KORVEL.lms", "KORVEL.lms"' || fail "class of the window"
 close "$window" "$pid"
 
+# a session without a desktop folder: the menu entry and the record all the same, no desktop
+mv "$HOME/Desktop" "$HOME/Desktop.kenarda"
 read -r window pid < <(install_edition korvel-pelta PELTA)
 [ "$(readlink "/proc/$pid/exe")" = "$pelta/PELTA.exe" ] || fail "window of $(readlink "/proc/$pid/exe")"
 close "$window" "$pid"
+[ -f "$data/KORVEL/Kurulumlar/KORVEL-pelta" ] || fail "no record without a desktop folder"
+[ ! -e "$HOME/Desktop" ] || fail "a desktop folder was made"
+mv "$HOME/Desktop.kenarda" "$HOME/Desktop"
 [ "$(ls "$menu")" = "$(printf 'ARVELO.desktop\nPELTA.desktop')" ] || fail "menu: $(ls "$menu")"
 
 for f in "$menu"/*.desktop "$HOME"/Desktop/*.desktop; do
@@ -90,6 +97,9 @@ done
 "$lms/LMS.exe" --kaldir 2>>"$base/log" &
 box=$(wait_window '^ARVELO$')
 shot kurulum-ARVELO-kaldirildi
+# longer than any fixed delay: nothing of the folder goes while its program shows the message
+sleep 3
+[ -f "$lms/LMS.exe" ] || fail "the folder went while its program still ran"
 press "$box" Return
 gone "$lms" "$menu/ARVELO.desktop" "$HOME/Desktop/ARVELO.desktop" "$data/KORVEL/Kurulumlar/KORVEL-lms"
 [ -f "$menu/PELTA.desktop" ] && [ -d "$pelta" ] || fail "PELTA went with ARVELO"

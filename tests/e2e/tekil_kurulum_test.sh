@@ -11,7 +11,7 @@ question=$(wait_window '^ARVELO Kurulum$')
 [ "$(xdotool getwindowname "$question")" = "ARVELO Kurulum" ] || fail "caption"
 shot tekil-kurulum-sorusu
 
-press "$question" alt+n
+press "$question" alt+h
 window=$(wait_window '^ARVELO$|— ARVELO$') || { cat "$HOME/log" >&2; fail "no window after No"; }
 shot tekil-kurulum-hayir
 

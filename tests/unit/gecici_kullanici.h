@@ -1,6 +1,7 @@
 // A user whose folders lie in a fresh temporary folder: the real file system and processes of
-// this platform, with the home, data, desktop and documents folders (and LOCALAPPDATA/APPDATA on
-// Windows) pointed into the temporary folder. Removed again with the fixture.
+// this platform, with the home, data, desktop, documents and Start-menu folders (and
+// LOCALAPPDATA/APPDATA on Windows) pointed into the temporary folder; shortcuts are plain files
+// and registry keys kept in memory. Removed again with the fixture.
 #pragma once
 
 #include <filesystem>
@@ -31,6 +32,7 @@ public:
         klasorler_[UserFolder::dataHome] = yol({"ev", ".local", "share"});
         klasorler_[UserFolder::desktop] = yol({"ev", "Masaüstü"});
         klasorler_[UserFolder::documents] = yol({"ev", "Belgeler"});
+        klasorler_[UserFolder::startMenuPrograms] = yol({"ev", "Başlat", "Programlar"});
         ortam_["LOCALAPPDATA"] = yol({"ev", "AppData", "Local"});
         ortam_["APPDATA"] = yol({"ev", "AppData", "Roaming"});
     }
@@ -129,6 +131,20 @@ public:
         return {};
     }
     void setTaskbarIdentity(std::string_view) override {}
+    // Shortcuts are plain files holding their target; registry keys are kept here.
+    Result<void> writeShellLink(std::string_view path, const ShellLink& link) override {
+        return gercek_->writeFile(path, link.target);
+    }
+    std::map<std::string, std::vector<RegistryValue>> kayitlar;
+    Result<void> writeUserRegistryKey(std::string_view key,
+                                      const std::vector<RegistryValue>& values) override {
+        kayitlar[std::string(key)] = values;
+        return {};
+    }
+    Result<void> deleteUserRegistryKey(std::string_view key) override {
+        kayitlar.erase(std::string(key));
+        return {};
+    }
     void message(std::string_view, std::string_view) override {}
     bool question(std::string_view, std::string_view) override { return false; }
 

@@ -1,18 +1,27 @@
-// Installation on the real Win32 platform layer under Wine: a stand-in PowerShell in the system
-// folder records how it was started; the real command interpreter removes the install folder.
+// Installation on the real Win32 platform layer under Wine: the prefix's own shell writes and
+// reads the shortcuts, its registry holds the entries and names the user's folders; removal
+// leaves the install folder to a remover that outlives the program.
 #include <windows.h>
+// after windows.h
+#include <objbase.h>
+// the property keys defined here
+#include <initguid.h>
+#include <propkey.h>
+#include <propsys.h>
+#include <shlobj.h>
+#include <shobjidl.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <thread>
 
 #include "domain/katalog.h"
 #include "install/kurulum.h"
-#include "install/powershell.h"
 #include "kutusuz_sistem.h"
 #include "test_paths.h"
 
@@ -33,124 +42,268 @@ std::string bytesOf(const fs::path& p) {
     return bytes.str();
 }
 
-struct PowerShellRun {
-    std::string how;  // "hidden=1 console=0"
-    std::vector<std::string> args;
+// What a shortcut file holds, read back through the shell's own link object.
+struct ReadLink {
+    std::wstring target, arguments, folder, icon, description, appId;
+    int iconIndex = -1;
 };
+
+ReadLink readLink(const fs::path& file) {
+    ReadLink got;
+    IShellLinkW* link = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
+                                __uuidof(IShellLinkW), reinterpret_cast<void**>(&link)))) {
+        ADD_FAILURE() << "no link object";
+        return got;
+    }
+    IPersistFile* persist = nullptr;
+    link->QueryInterface(__uuidof(IPersistFile), reinterpret_cast<void**>(&persist));
+    EXPECT_TRUE(SUCCEEDED(persist->Load(file.c_str(), STGM_READ))) << file;
+    persist->Release();
+    constexpr int textSize = 1024;  // the longest description a link holds
+    wchar_t text[textSize];
+    auto take = [&](HRESULT hr) { return SUCCEEDED(hr) ? std::wstring(text) : std::wstring(); };
+    // the target as the shell starts it, from the item list the file keeps (Wine's GetPath gives
+    // it through the ANSI code page)
+    PIDLIST_ABSOLUTE items = nullptr;
+    if (SUCCEEDED(link->GetIDList(&items)) && items != nullptr) {
+        got.target = take(SHGetPathFromIDListW(items, text) ? S_OK : E_FAIL);
+        CoTaskMemFree(items);
+    }
+    got.arguments = take(link->GetArguments(text, textSize));
+    got.folder = take(link->GetWorkingDirectory(text, MAX_PATH));
+    got.icon = take(link->GetIconLocation(text, MAX_PATH, &got.iconIndex));
+    got.description = take(link->GetDescription(text, textSize));
+    IPropertyStore* properties = nullptr;
+    if (SUCCEEDED(link->QueryInterface(__uuidof(IPropertyStore),
+                                       reinterpret_cast<void**>(&properties)))) {
+        PROPVARIANT value;
+        PropVariantInit(&value);
+        if (SUCCEEDED(properties->GetValue(PKEY_AppUserModel_ID, &value)) &&
+            value.vt == VT_LPWSTR) {
+            got.appId = value.pwszVal;
+        }
+        PropVariantClear(&value);
+        properties->Release();
+    }
+    link->Release();
+    return got;
+}
+
+// Whether the file holds the text in UTF-16.
+bool holdsText(const fs::path& file, const std::wstring& text) {
+    const std::string bytes(reinterpret_cast<const char*>(text.data()),
+                            text.size() * sizeof(wchar_t));
+    return bytesOf(file).find(bytes) != std::string::npos;
+}
+
+std::wstring wide(const std::string& utf8Text) {
+    return fs::path(std::u8string(utf8Text.begin(), utf8Text.end())).wstring();
+}
+
+// A value of a key under HKCU, as text: strings as they are, numbers in decimal with "dword:"
+// before them; empty when absent.
+std::wstring registryValue(const std::wstring& key, const wchar_t* name) {
+    DWORD type = 0, size = 0;
+    if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), name, RRF_RT_ANY, &type, nullptr, &size) !=
+        ERROR_SUCCESS) {
+        return {};
+    }
+    std::vector<BYTE> bytes(size);
+    RegGetValueW(HKEY_CURRENT_USER, key.c_str(), name, RRF_RT_ANY, &type, bytes.data(), &size);
+    if (type == REG_DWORD) {
+        return L"dword:" + std::to_wstring(*reinterpret_cast<const DWORD*>(bytes.data()));
+    }
+    return type == REG_SZ ? std::wstring(reinterpret_cast<const wchar_t*>(bytes.data())) : L"?";
+}
+
+bool keyExists(const std::wstring& key) {
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) {
+        return false;
+    }
+    RegCloseKey(opened);
+    return true;
+}
+
+const std::wstring uninstallKeys = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+const std::wstring shellFolders =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
 
 class WineKurulum : public ::testing::Test {
 protected:
     void SetUp() override {
-        // a user folder whose path holds both kinds of apostrophe and a Turkish letter
-        user = scratch.path() / fs::path(u8"O'Neil\u2019\u015f");
+        // the user's shell folders are one for every test process of the prefix: one test at a
+        // time moves them (an abandoned lock is taken over)
+        shellFoldersLock = CreateMutexW(nullptr, FALSE, L"KORVEL-test-user-shell-folders");
+        ASSERT_NE(shellFoldersLock, nullptr);
+        WaitForSingleObject(shellFoldersLock, INFINITE);
+        // a profile folder whose path holds both kinds of apostrophe and a Turkish letter
+        user = scratch.path() / fs::path(u8"O'Neil\u2019 Ay\u015fe");
         local = user / "AppData" / "Local";
+        // the desktop and the Start menu moved away from the profile, as a synchronised desktop
+        // or a redirected Start menu is
+        desktop = scratch.path() / fs::path(u8"OneDrive - Şirket") / fs::path(u8"Masaüstü");
+        programs = scratch.path() / fs::path(u8"Başlat") / "Programlar";
+        fs::create_directories(desktop);
         fs::create_directories(user / "Desktop");
         setVariable(L"USERPROFILE", user);
         setVariable(L"LOCALAPPDATA", local);
         setVariable(L"APPDATA", user / "AppData" / "Roaming");
-        setVariable(L"KORVEL_PS_RECORD", scratch.path() / "powershell-runs");
-        SetEnvironmentVariableW(L"KORVEL_PS_EXIT", nullptr);
-        expectPowerShellStandIn();
+        for (const wchar_t* name : {L"Desktop", L"Programs"}) {
+            saved[name] = registryValue(shellFolders, name);
+        }
+        setShellFolder(L"Desktop", desktop.wstring());
+        setShellFolder(L"Programs", programs.wstring());
     }
     void TearDown() override {
-        SetCurrentDirectoryW(test::executableFolder().c_str());
-        for (const wchar_t* name : {L"USERPROFILE", L"LOCALAPPDATA", L"APPDATA",
-                                    L"KORVEL_PS_RECORD", L"KORVEL_PS_EXIT"}) {
+        for (const auto& [name, value] : saved) {
+            if (value.empty()) {
+                RegDeleteKeyValueW(HKEY_CURRENT_USER, shellFolders.c_str(), name.c_str());
+            } else {
+                setShellFolder(name.c_str(), value);
+            }
+        }
+        for (const wchar_t* name : {L"USERPROFILE", L"LOCALAPPDATA", L"APPDATA"}) {
             SetEnvironmentVariableW(name, nullptr);
+        }
+        if (shellFoldersLock != nullptr) {
+            ReleaseMutex(shellFoldersLock);
+            CloseHandle(shellFoldersLock);
         }
     }
 
     static void setVariable(const wchar_t* name, const fs::path& value) {
         SetEnvironmentVariableW(name, value.wstring().c_str());
     }
-
-    // place_standins.sh has put the stand-in where Windows keeps PowerShell.
-    void expectPowerShellStandIn() {
-        const fs::path placed =
-            fs::path(sys.systemFolder()) / "WindowsPowerShell" / "v1.0" / "powershell.exe";
-        ASSERT_EQ(bytesOf(placed), bytesOf(test::executableFolder() / "powershell_standin.exe"))
-            << "the prefix's PowerShell is not the stand-in";
-    }
-
-    std::vector<PowerShellRun> runs() const {
-        std::vector<PowerShellRun> found;
-        std::string all = bytesOf(scratch.path() / "powershell-runs");
-        std::size_t start = 0;
-        for (std::size_t end; (end = all.find('\x1e', start)) != std::string::npos;
-             start = end + 1) {
-            std::string record = all.substr(start, end - start);
-            PowerShellRun run;
-            std::size_t line = record.find('\n');
-            run.how = record.substr(0, line);
-            std::string arg;
-            for (char c : record.substr(line + 1)) {
-                if (c == '\0') {
-                    run.args.push_back(arg);
-                    arg.clear();
-                } else {
-                    arg.push_back(c);
-                }
-            }
-            found.push_back(run);
-        }
-        return found;
-    }
-
-    static void expectPowerShellArguments(const PowerShellRun& run) {
-        EXPECT_EQ(run.how, "hidden=1 console=0");
-        ASSERT_EQ(run.args.size(), 6u);
-        EXPECT_EQ(std::vector<std::string>(run.args.begin(), run.args.end() - 1),
-                  (std::vector<std::string>{"-NoProfile", "-NonInteractive", "-ExecutionPolicy",
-                                            "Bypass", "-Command"}));
+    static void setShellFolder(const wchar_t* name, const std::wstring& value) {
+        RegSetKeyValueW(HKEY_CURRENT_USER, shellFolders.c_str(), name, REG_EXPAND_SZ, value.c_str(),
+                        static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
     }
 
     test::ScratchFolder scratch;
     test::KutusuzSistem sys;
-    fs::path user, local;
+    fs::path user, local, desktop, programs;
+    std::map<std::wstring, std::wstring> saved;
+    HANDLE shellFoldersLock = nullptr;
 };
 
-TEST_F(WineKurulum, SuiteReachesPowerShellHiddenWithItsArgumentsIntactAndWaits) {
-    Result<std::string> program = kur(sys, {"dorun"});
-    ASSERT_TRUE(program) << program.error().message;
-    const fs::path installed = local / "Programs" / "KORVEL";
-    EXPECT_EQ(*program, utf8(installed / "KORVEL.exe"));
-    EXPECT_EQ(bytesOf(installed / "KORVEL.exe"), bytesOf(*sys.executablePath()));
-    EXPECT_TRUE(fs::is_regular_file(installed / "simge" / "korvel.ico"));
+// Every shortcut and registry value read back through the system's own shell and registry.
+TEST_F(WineKurulum, SuiteAndEditionShortcutsAndEntriesAsTheShellReadsThem) {
+    Result<std::string> suite = kur(sys, {"mivel", "dorun"});
+    ASSERT_TRUE(suite) << suite.error().message;
+    Result<std::string> edition = tekilKur(sys, *bul("mivel"));
+    ASSERT_TRUE(edition) << edition.error().message;
 
-    // both runs have ended and recorded themselves by the time kur returns
-    const std::vector<PowerShellRun> got = runs();
-    ASSERT_EQ(got.size(), 2u);
-    for (const PowerShellRun& run : got) expectPowerShellArguments(run);
-    const std::string startMenu = utf8(user / "AppData" / "Roaming" / "Microsoft" / "Windows" /
-                                       "Start Menu" / "Programs" / "KORVEL");
-    const std::string shortcuts = got[0].args[5];
-    EXPECT_EQ(shortcuts.rfind("$w=New-Object -ComObject WScript.Shell;$k=$w.CreateShortcut(" +
-                                  psDize(startMenu + "\\KORVEL Masaüstü.lnk") + ");",
-                              0),
-              0u)
-        << shortcuts;
-    EXPECT_NE(shortcuts.find("O''Neil\u2019\u2019\u015f"), std::string::npos);
-    EXPECT_NE(shortcuts.find("$k.Description='Ön muhasebe, stok, e-fatura ve kasa';"),
-              std::string::npos);
-    EXPECT_EQ(got[1].args[5].rfind("$p='HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\"
-                                   "Uninstall\\KORVEL-Masaustu';",
-                                   0),
-              0u);
-    EXPECT_NE(got[1].args[5].find("Set-ItemProperty $p DisplayName 'KORVEL Masaüstü';"),
-              std::string::npos);
+    const fs::path installed = local / "Programs" / "KORVEL";
+    const fs::path exe = installed / "KORVEL.exe", icons = installed / "simge";
+    const fs::path editionFolder = local / "Programs" / "KORVEL-mivel";
+    const fs::path startMenu = programs / "KORVEL";
+    EXPECT_EQ(*suite, utf8(exe));
+    EXPECT_EQ(*edition, utf8(editionFolder / "MIVEL.exe"));
+    EXPECT_EQ(bytesOf(exe), bytesOf(*sys.executablePath()));
+
+    struct Expected {
+        fs::path file;
+        ReadLink link;
+    };
+    auto app = [&](const fs::path& folder, const char* key) {
+        const uygulama& a = *bul(key);
+        return Expected{folder / wide(a.ad + ".lnk"),
+                        {exe.wstring(), L"--uygulama " + wide(a.anahtar), installed.wstring(),
+                         (icons / wide(a.anahtar + ".ico")).wstring(), wide(a.aciklama),
+                         L"KORVEL.Masaustu." + wide(a.anahtar), 0}};
+    };
+    const ReadLink suiteLink{exe.wstring(),
+                             L"",
+                             installed.wstring(),
+                             (icons / "korvel.ico").wstring(),
+                             L"KORVEL ekosistem uygulamaları",
+                             L"KORVEL.Masaustu",
+                             0};
+    const ReadLink editionLink{(editionFolder / "MIVEL.exe").wstring(),
+                               L"",
+                               editionFolder.wstring(),
+                               (editionFolder / "mivel.ico").wstring(),
+                               wide(bul("mivel")->aciklama),
+                               L"KORVEL.mivel",
+                               0};
+    std::vector<Expected> expected{
+        {startMenu / wide("KORVEL Masaüstü.lnk"), suiteLink},
+        {desktop / wide("KORVEL Masaüstü.lnk"), suiteLink},
+        app(desktop, "mivel"),
+        app(desktop, "dorun"),
+        // the edition's own, under its display name
+        {startMenu / wide("MIVEL Satış.lnk"), editionLink},
+        {desktop / wide("MIVEL Satış.lnk"), editionLink},
+    };
+    for (const uygulama& a : uygulamalar) expected.push_back(app(startMenu, a.anahtar.c_str()));
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(utf8(e.file));
+        const ReadLink got = readLink(e.file);
+        EXPECT_EQ(got.target, e.link.target);
+        EXPECT_EQ(got.arguments, e.link.arguments);
+        EXPECT_EQ(got.folder, e.link.folder);
+        EXPECT_EQ(got.icon, e.link.icon);
+        EXPECT_EQ(got.iconIndex, 0);
+        EXPECT_EQ(got.description, e.link.description);
+        // Wine keeps no property store in a link file; where the system keeps the id, it is
+        // read back under its key
+        if (holdsText(e.file, e.link.appId)) {
+            EXPECT_EQ(got.appId, e.link.appId);
+        }
+    }
+    EXPECT_FALSE(fs::exists(user / "Desktop" / wide("KORVEL Masaüstü.lnk")));
+
+    const std::vector<std::pair<std::wstring, std::vector<std::pair<const wchar_t*, std::wstring>>>>
+        entries{
+            {uninstallKeys + L"KORVEL-Masaustu",
+             {{L"DisplayName", L"KORVEL Masaüstü"},
+              {L"DisplayVersion", L"1.1.0"},
+              {L"Publisher", L"KORVEL"},
+              {L"DisplayIcon", (icons / "korvel.ico").wstring()},
+              {L"UninstallString", L"\"" + exe.wstring() + L"\" --kaldir"},
+              {L"NoModify", L"dword:1"},
+              {L"NoRepair", L"dword:1"}}},
+            {uninstallKeys + L"KORVEL-mivel",
+             {{L"DisplayName", L"MIVEL Satış"},
+              {L"DisplayVersion", L"1.1.0"},
+              {L"Publisher", L"KORVEL"},
+              {L"DisplayIcon", (editionFolder / "mivel.ico").wstring()},
+              {L"UninstallString",
+               L"\"" + (editionFolder / "MIVEL.exe").wstring() + L"\" --kaldir"},
+              {L"URLInfoAbout", wide(bul("mivel")->adres)},
+              {L"NoModify", L"dword:1"},
+              {L"NoRepair", L"dword:1"}}},
+        };
+    for (const auto& [key, values] : entries) {
+        for (const auto& [name, value] : values) {
+            EXPECT_EQ(registryValue(key, name), value) << utf8(fs::path(key)) << " " << name;
+        }
+    }
+
+    tekilKaldir(sys, *bul("mivel"));
+    kaldir(sys);
+    EXPECT_FALSE(fs::exists(startMenu));
+    for (const auto& left : fs::directory_iterator(desktop)) {
+        ADD_FAILURE() << "left on the desktop: " << utf8(left.path());
+    }
+    EXPECT_FALSE(keyExists(uninstallKeys + L"KORVEL-Masaustu"));
+    EXPECT_FALSE(keyExists(uninstallKeys + L"KORVEL-mivel"));
+    EXPECT_EQ(sys.kutular.size(), 2u);
 }
 
-TEST_F(WineKurulum, EditionGetsTheShortcutRunsExitStatus) {
-    SetEnvironmentVariableW(L"KORVEL_PS_EXIT", L"1");
-    Result<std::string> program = tekilKur(sys, *bul("lms"));
-    ASSERT_FALSE(program);
-    EXPECT_EQ(program.error().message, "exit status 1");
-    EXPECT_TRUE(fs::is_regular_file(local / "Programs" / "KORVEL-lms" / "LMS.exe"));
-    EXPECT_TRUE(fs::is_regular_file(local / "Programs" / "KORVEL-lms" / "lms.ico"));
-    const std::vector<PowerShellRun> got = runs();
-    ASSERT_EQ(got.size(), 1u);  // no entry after a failed shortcut run
-    expectPowerShellArguments(got[0]);
-    EXPECT_NE(got[0].args[5].find("ARVELO.lnk"), std::string::npos);
+TEST_F(WineKurulum, AShortcutThatCannotBeWrittenIsReportedWithItsStep) {
+    // a file where the Start-menu folder must be
+    fs::create_directories(programs);
+    std::ofstream(programs / "KORVEL") << "dosya";
+    Result<std::string> edition = tekilKur(sys, *bul("mivel"));
+    ASSERT_FALSE(edition);
+    EXPECT_NE(edition.error().message.find(utf8(programs / "KORVEL" / wide("MIVEL Satış.lnk"))),
+              std::string::npos)
+        << edition.error().message;
+    EXPECT_NE(edition.error().message.find("save"), std::string::npos) << edition.error().message;
+    EXPECT_FALSE(keyExists(uninstallKeys + L"KORVEL-mivel"));
 }
 
 TEST_F(WineKurulum, RemovalLeavesTheInstallFolderToARemoverAndTouchesNothingElse) {
@@ -167,12 +320,6 @@ TEST_F(WineKurulum, RemovalLeavesTheInstallFolderToARemoverAndTouchesNothingElse
     EXPECT_EQ(sys.kutular[0],
               "KORVEL Masaüstü|KORVEL Masaüstü kaldırıldı. Uygulama verileriniz sunucuda durur; "
               "yeniden kurduğunuzda kaldığınız yerden devam edersiniz.");
-    const std::vector<PowerShellRun> got = runs();
-    ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0].args.back(),
-              "Remove-Item "
-              "'HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\KORVEL-Masaustu' "
-              "-Recurse -Force -ErrorAction SilentlyContinue");
     // the remover waits for this process, which runs on
     EXPECT_TRUE(fs::exists(installed / "simge" / "dosya"));
     EXPECT_TRUE(fs::exists(beside / "dosya"));

@@ -68,6 +68,16 @@ public:
     Result<void> openAddress(std::string_view a) override { return real_->openAddress(a); }
     Result<void> showFile(std::string_view p) override { return real_->showFile(p); }
     void setTaskbarIdentity(std::string_view i) override { real_->setTaskbarIdentity(i); }
+    Result<void> writeShellLink(std::string_view p, const ShellLink& l) override {
+        return real_->writeShellLink(p, l);
+    }
+    Result<void> writeUserRegistryKey(std::string_view k,
+                                      const std::vector<RegistryValue>& v) override {
+        return real_->writeUserRegistryKey(k, v);
+    }
+    Result<void> deleteUserRegistryKey(std::string_view k) override {
+        return real_->deleteUserRegistryKey(k);
+    }
     void message(std::string_view caption, std::string_view text) override {
         kutular.push_back(std::string(caption) + "|" + std::string(text));
     }

@@ -105,6 +105,8 @@ public:
             case UserFolder::dataHome:
                 folder = g_get_user_data_dir();
                 break;
+            case UserFolder::startMenuPrograms:
+                break;
         }
         return folder ? folder : "";
     }
@@ -375,31 +377,50 @@ public:
         gdk_set_program_class(id.c_str());
     }
 
+    // Desktop entries take the place of shortcuts and record files that of the registry.
+    Result<void> writeShellLink(std::string_view path, const ShellLink&) override {
+        return fail(ErrorKind::unavailable, "shortcut " + std::string(path) + ": no Windows shell");
+    }
+    Result<void> writeUserRegistryKey(std::string_view key,
+                                      const std::vector<RegistryValue>&) override {
+        return fail(ErrorKind::unavailable, "registry " + std::string(key) + ": no registry");
+    }
+    Result<void> deleteUserRegistryKey(std::string_view key) override {
+        return fail(ErrorKind::unavailable, "registry " + std::string(key) + ": no registry");
+    }
+
     void message(std::string_view caption, std::string_view text) override {
-        runDialog(GTK_MESSAGE_INFO, GTK_BUTTONS_OK, caption, text);
+        runDialog(GTK_MESSAGE_INFO, caption, text);
     }
 
     bool question(std::string_view caption, std::string_view text) override {
-        return runDialog(GTK_MESSAGE_QUESTION, GTK_BUTTONS_YES_NO, caption, text) ==
-               GTK_RESPONSE_YES;
+        return runDialog(GTK_MESSAGE_QUESTION, caption, text) == GTK_RESPONSE_YES;
     }
 
 private:
-    int runDialog(GtkMessageType type, GtkButtonsType buttons, std::string_view caption,
-                  std::string_view text) {
+    // The buttons speak the product's language whatever the process's locale: a question has
+    // "Hayır" and "Evet", any other box "Tamam".
+    int runDialog(GtkMessageType type, std::string_view caption, std::string_view text) {
         if (!display_) {
             logLine("no display for the box \"" + std::string(caption) +
                     "\": " + std::string(text));
             return GTK_RESPONSE_NONE;
         }
-        GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, type, buttons, "%s",
-                                                   dialogText(text).c_str());
+        GtkWidget* dialog = gtk_message_dialog_new(
+            nullptr, GTK_DIALOG_MODAL, type, GTK_BUTTONS_NONE, "%s", dialogText(text).c_str());
+        const bool question = type == GTK_MESSAGE_QUESTION;
+        if (question) {
+            gtk_dialog_add_buttons(GTK_DIALOG(dialog), "_Hayır", GTK_RESPONSE_NO, "_Evet",
+                                   GTK_RESPONSE_YES, nullptr);
+        } else {
+            gtk_dialog_add_button(GTK_DIALOG(dialog), "_Tamam", GTK_RESPONSE_OK);
+        }
         gtk_window_set_title(GTK_WINDOW(dialog), dialogText(caption).c_str());
         gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
         gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
         // as on Windows, Return chooses the first button: Yes or OK
-        gtk_dialog_set_default_response(
-            GTK_DIALOG(dialog), buttons == GTK_BUTTONS_YES_NO ? GTK_RESPONSE_YES : GTK_RESPONSE_OK);
+        gtk_dialog_set_default_response(GTK_DIALOG(dialog),
+                                        question ? GTK_RESPONSE_YES : GTK_RESPONSE_OK);
         const int response = gtk_dialog_run(GTK_DIALOG(dialog));
         gtk_widget_destroy(dialog);
         // let the box disappear before whatever comes next

@@ -205,6 +205,35 @@ Result<void> SimSystem::removeFolderLater(std::string_view path) {
     return {};
 }
 
+Result<void> SimSystem::writeShellLink(std::string_view path, const ShellLink& link) {
+    record("writeShellLink", {std::string(path)});
+    if (fails("writeShellLink") || pathKind(parentFolder(style_, path)) != PathKind::folder) {
+        return simFailure("writeShellLink", path);
+    }
+    files_[key(path)] = File{"lnk", 0644};
+    links[key(path)] = link;
+    return {};
+}
+
+Result<void> SimSystem::writeUserRegistryKey(std::string_view key,
+                                             const std::vector<RegistryValue>& values) {
+    record("writeUserRegistryKey", {std::string(key)});
+    if (fails("writeUserRegistryKey")) return simFailure("writeUserRegistryKey", key);
+    std::vector<RegistryValue>& stored = registry[std::string(key)];
+    for (const RegistryValue& v : values) {
+        std::erase_if(stored, [&](const RegistryValue& old) { return old.name == v.name; });
+        stored.push_back(v);
+    }
+    return {};
+}
+
+Result<void> SimSystem::deleteUserRegistryKey(std::string_view key) {
+    record("deleteUserRegistryKey", {std::string(key)});
+    if (fails("deleteUserRegistryKey")) return simFailure("deleteUserRegistryKey", key);
+    registry.erase(std::string(key));
+    return {};
+}
+
 void SimSystem::trustLauncher(std::string_view path) {
     record("trustLauncher", {std::string(path)});
 }

@@ -53,6 +53,10 @@ public:
     // The permission bits the file was written with (0644 for added files); 0 when absent.
     unsigned fileMode(std::string_view path) const;
 
+    // ---- shortcuts written, by path, and the current user's registry keys with their values
+    std::map<std::string, ShellLink> links;
+    std::map<std::string, std::vector<RegistryValue>> registry;
+
     // ---- what was called, in order (files operations are not recorded)
     std::vector<Call> calls;
     std::vector<Call> callsOf(std::string_view operation) const;
@@ -90,6 +94,11 @@ public:
     Result<void> openAddress(std::string_view address) override;
     Result<void> showFile(std::string_view path) override;
     void setTaskbarIdentity(std::string_view identity) override;
+    // The shortcut file is added to the file tree (holding "lnk") and kept in `links`.
+    Result<void> writeShellLink(std::string_view path, const ShellLink& link) override;
+    Result<void> writeUserRegistryKey(std::string_view key,
+                                      const std::vector<RegistryValue>& values) override;
+    Result<void> deleteUserRegistryKey(std::string_view key) override;
     void message(std::string_view caption, std::string_view text) override;
     bool question(std::string_view caption, std::string_view text) override;
 

@@ -1,9 +1,10 @@
 // Operating-system services on Windows: kernel32 files and processes, user32 message boxes,
-// shell32 taskbar identity and command line.
+// shell32 taskbar identity, known folders, shortcuts and command line, the user's registry.
 #include <windows.h>
 // after windows.h
 #include <objbase.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include <filesystem>
 
@@ -11,6 +12,8 @@
 #include "platform/win32/folder_remover.h"
 #include "platform/win32/folder_tree.h"
 #include "platform/win32/process_start.h"
+#include "platform/win32/registry.h"
+#include "platform/win32/shell_link.h"
 #include "platform/win32/system_message.h"
 #include "platform/win32/utf16.h"
 
@@ -43,6 +46,24 @@ std::string windowsFolder() {
     UINT n = GetSystemWindowsDirectoryW(folder, MAX_PATH);
     if (n == 0 || n >= MAX_PATH) return {};
     return utf8(std::wstring_view(folder, n));
+}
+
+// Where the system keeps a folder of the user, wherever the user or a policy has moved it
+// (a desktop kept in a synchronised folder, a redirected Start menu); empty when it cannot say.
+// The shell's ids of the two folders (knownfolders.h).
+constexpr KNOWNFOLDERID desktopFolder = {
+    0xb4bfcc3a, 0xdb2c, 0x424c, {0xb0, 0x29, 0x7f, 0xe9, 0x9a, 0x87, 0xc6, 0x41}};
+constexpr KNOWNFOLDERID programsFolder = {
+    0xa77f5d77, 0x2e2b, 0x44c3, {0xa6, 0xa2, 0xab, 0xa6, 0x01, 0x05, 0x4a, 0x51}};
+
+std::string knownFolder(const KNOWNFOLDERID& which) {
+    PWSTR path = nullptr;
+    std::string found;
+    if (SUCCEEDED(SHGetKnownFolderPath(which, KF_FLAG_DONT_VERIFY, nullptr, &path))) {
+        found = utf8(path);
+    }
+    CoTaskMemFree(path);
+    return found;
 }
 
 constexpr win32::StartOptions hiddenAndWaited{true, true};
@@ -105,6 +126,9 @@ public:
             case UserFolder::dataHome:
                 return environment("LOCALAPPDATA");
             case UserFolder::desktop:
+                return knownFolder(desktopFolder);
+            case UserFolder::startMenuPrograms:
+                return knownFolder(programsFolder);
             case UserFolder::documents:
                 return {};  // derived from the home folder
         }
@@ -339,6 +363,19 @@ public:
             GetProcAddress(shell, "SetCurrentProcessExplicitAppUserModelID")));
         WideArg id(identity);
         if (setId != nullptr && id.converted()) setId(id.get());
+    }
+
+    Result<void> writeShellLink(std::string_view path, const ShellLink& link) override {
+        return win32::writeShellLink(path, link);
+    }
+
+    Result<void> writeUserRegistryKey(std::string_view key,
+                                      const std::vector<RegistryValue>& values) override {
+        return win32::writeUserKey(key, values);
+    }
+
+    Result<void> deleteUserRegistryKey(std::string_view key) override {
+        return win32::deleteUserKey(key);
     }
 
     void message(std::string_view caption, std::string_view text) override {

@@ -48,6 +48,15 @@ TEST(Klasorler, DesktopPrefersTheProfileFolderElseOneDrive) {
     EXPECT_EQ(masaustu(t), "C:\\Users\\u\\Desktop");
 }
 
+TEST(Klasorler, WindowsDesktopAndStartMenuAsTheSystemNamesThem) {
+    SimSystem s = windowsUser();
+    s.addFolder("C:\\Users\\u\\Desktop");
+    s.folders[UserFolder::desktop] = "D:\\Eşitlenen\\Masaüstü";
+    s.folders[UserFolder::startMenuPrograms] = "\\\\sunucu\\profiller\\u\\Programlar";
+    EXPECT_EQ(masaustu(s), "D:\\Eşitlenen\\Masaüstü");
+    EXPECT_EQ(baslatKlasoru(s), "\\\\sunucu\\profiller\\u\\Programlar\\KORVEL");
+}
+
 TEST(Klasorler, LinuxFoldersFollowXdg) {
     SimSystem s(PathStyle::posix);
     s.folders[UserFolder::home] = "/home/u";

@@ -1,5 +1,5 @@
 // Installation and removal as Linux does them, on the in-memory platform: desktop entries in the
-// data home's applications folder and on the desktop, a record file per entry, no PowerShell.
+// data home's applications folder and on the desktop, a record file per entry.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -109,14 +109,18 @@ TEST(TekilKurulumLinux, DesktopEntriesRecordAndFiles) {
     EXPECT_TRUE(s.callsOf("runHidden").empty());
 }
 
-TEST(TekilKurulumLinux, WithoutADesktopFolderTheShortcutErrorIsBare) {
-    SimSystem s = kullanici();
-    s.folders[UserFolder::desktop] = "/home/u/Yok";
-    Result<std::string> sonuc = tekilKur(s, *yerelBul("pelta"));
-    ASSERT_FALSE(sonuc.ok());
-    EXPECT_EQ(sonuc.error().message, "writeFile failed: /home/u/Yok/PELTA.desktop");
-    EXPECT_TRUE(s.hasFile(veri + "/Programs/KORVEL-pelta/PELTA.exe"));
-    EXPECT_FALSE(s.hasFile(veri + "/KORVEL/Kurulumlar/KORVEL-pelta"));
+TEST(KurulumLinux, WithoutADesktopFolderEveryMenuEntryAndTheRecordAreWritten) {
+    for (bool suit : {false, true}) {
+        SCOPED_TRACE(suit ? "suite" : "edition");
+        SimSystem s = kullanici();
+        s.folders[UserFolder::desktop] = "/home/u/Yok";
+        Result<std::string> sonuc = suit ? kur(s, {"dorun"}) : tekilKur(s, *yerelBul("pelta"));
+        ASSERT_TRUE(sonuc.ok()) << sonuc.error().message;
+        EXPECT_EQ(sirali(s, baslat).size(), suit ? uygulamalar.size() + 1 : 1u);
+        EXPECT_EQ(s.pathKind("/home/u/Yok"), PathKind::missing);
+        EXPECT_TRUE(
+            s.hasFile(veri + "/KORVEL/Kurulumlar/" + (suit ? "KORVEL-Masaustu" : "KORVEL-pelta")));
+    }
 }
 
 TEST(SuitKurulumuLinux, EntriesForEveryApplicationAndTheSelectedOnTheDesktop) {
@@ -145,11 +149,11 @@ TEST(SuitKurulumuLinux, EntriesForEveryApplicationAndTheSelectedOnTheDesktop) {
 
 TEST(SuitKurulumuLinux, AShortcutThatCannotBeWrittenIsTheShortcutError) {
     SimSystem s = kullanici();
-    s.folders[UserFolder::desktop] = "/home/u/Yok";
+    s.addFile(baslat);  // a file where the menu folder must be
     Result<std::string> sonuc = kur(s, {});
     ASSERT_FALSE(sonuc.ok());
-    EXPECT_EQ(sonuc.error().message,
-              "kısayollar oluşturulamadı: writeFile failed: /home/u/Yok/KORVEL Masaüstü.desktop");
+    EXPECT_EQ(sonuc.error().message, "kısayollar oluşturulamadı: writeFile failed: " + baslat +
+                                         "/KORVEL Masaüstü.desktop");
     EXPECT_FALSE(s.hasFile(veri + "/KORVEL/Kurulumlar/KORVEL-Masaustu"));
 }
 

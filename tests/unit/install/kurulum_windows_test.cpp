@@ -1,5 +1,5 @@
-// Installation and removal as Windows does them, on the in-memory platform: the exact PowerShell
-// texts, the files, the order of the steps and what each failure leaves behind.
+// Installation and removal as Windows does them, on the in-memory platform: the exact shortcuts
+// and uninstall entries, the files, the order of the steps and what each failure leaves behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,12 +11,13 @@
 namespace korvel {
 namespace {
 
+const std::string kaldirmaAnahtarlari = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+// what still starts PowerShell: an edition's start at sign-in is taken away on its removal
 const std::string psProgram = "C:\\Windows\\System32\\WindowsPowerShell\\v1.0\\powershell.exe";
 
-// The places of a user whose profile folder is `ev`. `q` is the same folder as it must appear
-// inside a PowerShell literal.
+// The places of a user whose profile folder is `ev`.
 struct Yerler {
-    std::string ev, q;
+    std::string ev;
     std::string yerel() const { return ev + "\\AppData\\Local"; }
     std::string kurulum() const { return yerel() + "\\Programs\\KORVEL"; }
     std::string program() const { return kurulum() + "\\KORVEL.exe"; }
@@ -28,72 +29,61 @@ struct Yerler {
     std::string indirilen() const { return ev + "\\Downloads\\korvel.exe"; }
 };
 
-const Yerler u{"C:\\Users\\u", "C:\\Users\\u"};
+const Yerler u{"C:\\Users\\u"};
 
 SimSystem kullanici(const Yerler& y = u) {
     SimSystem s(PathStyle::windows);
     s.folders[UserFolder::home] = y.ev;
     s.env["LOCALAPPDATA"] = y.yerel();
     s.env["APPDATA"] = y.ev + "\\AppData\\Roaming";
-    s.systemFolderPath = "C:\\Windows\\System32";
     s.addFolder(y.masaustu());
     s.exePath = y.indirilen();
     s.addFile(y.indirilen(), "yeni program");
     return s;
 }
 
-// The command texts of the PowerShell runs, in order; each run must be the hidden system copy
-// with the six arguments.
-std::vector<std::string> komutlar(const SimSystem& s) {
-    std::vector<std::string> metinler;
-    for (const SimSystem::Call& c : s.callsOf("runHidden")) {
-        EXPECT_EQ(std::vector<std::string>(c.args.begin(), c.args.end() - 1),
-                  (std::vector<std::string>{psProgram, "-NoProfile", "-NonInteractive",
-                                            "-ExecutionPolicy", "Bypass", "-Command"}));
-        metinler.push_back(c.args.back());
+using Kisayollar = std::vector<std::pair<std::string, ShellLink>>;
+
+// The shortcuts written, in order, with what each holds.
+Kisayollar yazilanlar(const SimSystem& s) {
+    Kisayollar liste;
+    for (const SimSystem::Call& c : s.callsOf("writeShellLink")) {
+        liste.emplace_back(c.args[0], s.links.at(c.args[0]));
     }
-    return metinler;
+    return liste;
 }
 
-// One shortcut's statements, written out from the template; the values must already be in
-// their literal form.
-std::string lnk(const std::string& link, const std::string& target, const std::string& args,
-                const std::string& icon, const std::string& description,
-                const std::string& folder) {
-    return "$k=$w.CreateShortcut('" + link + "');$k.TargetPath='" + target + "';$k.Arguments='" +
-           args + "';$k.IconLocation='" + icon + ",0';$k.Description='" + description +
-           "';$k.WorkingDirectory='" + folder + "';$k.Save();";
-}
-
-std::string suitKisayollari(const Yerler& y, const std::vector<std::string>& masaustunde) {
-    const Yerler q{y.q, y.q};
-    std::string k = "$w=New-Object -ComObject WScript.Shell;";
-    for (const std::string& klasor : {q.baslat(), q.masaustu()}) {
-        k += lnk(klasor + "\\KORVEL Masaüstü.lnk", q.program(), "", q.simgeler() + "\\korvel.ico",
-                 "KORVEL ekosistem uygulamaları", q.kurulum());
-    }
+Kisayollar suitKisayollari(const Yerler& y, const std::vector<std::string>& masaustunde) {
+    const ShellLink suit{y.program(),
+                         "",
+                         y.kurulum(),
+                         y.simgeler() + "\\korvel.ico",
+                         0,
+                         "KORVEL ekosistem uygulamaları",
+                         "KORVEL.Masaustu"};
+    Kisayollar k{{y.baslat() + "\\KORVEL Masaüstü.lnk", suit},
+                 {y.masaustu() + "\\KORVEL Masaüstü.lnk", suit}};
     auto uygulamaKisayolu = [&](const std::string& klasor, const uygulama& a) {
-        return lnk(klasor + "\\" + a.ad + ".lnk", q.program(), "--uygulama " + a.anahtar,
-                   q.simgeler() + "\\" + a.anahtar + ".ico", a.aciklama, q.kurulum());
+        return std::pair{klasor + "\\" + a.ad + ".lnk",
+                         ShellLink{y.program(), "--uygulama " + a.anahtar, y.kurulum(),
+                                   y.simgeler() + "\\" + a.anahtar + ".ico", 0, a.aciklama,
+                                   "KORVEL.Masaustu." + a.anahtar}};
     };
-    for (const uygulama& a : uygulamalar) k += uygulamaKisayolu(q.baslat(), a);
-    for (const std::string& anahtar : masaustunde)
-        k += uygulamaKisayolu(q.masaustu(), *bul(anahtar));
+    for (const uygulama& a : uygulamalar) k.push_back(uygulamaKisayolu(y.baslat(), a));
+    for (const std::string& anahtar : masaustunde) {
+        k.push_back(uygulamaKisayolu(y.masaustu(), *bul(anahtar)));
+    }
     return k;
 }
 
-std::string suitKaydi(const Yerler& y) {
-    return "$p='HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\KORVEL-Masaustu';"
-           "New-Item -Path $p -Force|Out-Null;"
-           "Set-ItemProperty $p DisplayName 'KORVEL Masaüstü';"
-           "Set-ItemProperty $p DisplayVersion '1.1.0';"
-           "Set-ItemProperty $p Publisher 'KORVEL';"
-           "Set-ItemProperty $p DisplayIcon '" +
-           y.q + "\\AppData\\Local\\Programs\\KORVEL\\simge\\korvel.ico';" +
-           "Set-ItemProperty $p UninstallString '\"" + y.q +
-           "\\AppData\\Local\\Programs\\KORVEL\\KORVEL.exe\" --kaldir';"
-           "Set-ItemProperty $p NoModify 1 -Type DWord;"
-           "Set-ItemProperty $p NoRepair 1 -Type DWord;";
+std::vector<RegistryValue> suitKaydi(const Yerler& y) {
+    return {{"DisplayName", "KORVEL Masaüstü"},
+            {"DisplayVersion", "1.1.0"},
+            {"Publisher", "KORVEL"},
+            {"DisplayIcon", y.simgeler() + "\\korvel.ico"},
+            {"UninstallString", "\"" + y.program() + "\" --kaldir"},
+            {"NoModify", "1", true},
+            {"NoRepair", "1", true}};
 }
 
 std::vector<std::string> sirali(Result<std::vector<std::string>> adlar) {
@@ -103,7 +93,7 @@ std::vector<std::string> sirali(Result<std::vector<std::string>> adlar) {
     return liste;
 }
 
-TEST(SuitKurulumu, ExactCommandsForASelection) {
+TEST(SuitKurulumu, ExactShortcutsAndEntryForASelection) {
     struct Durum {
         std::vector<std::string> secilen;
         std::vector<std::string> masaustunde;  // application shortcuts expected on the desktop
@@ -118,8 +108,9 @@ TEST(SuitKurulumu, ExactCommandsForASelection) {
         Result<std::string> sonuc = kur(s, d.secilen);
         ASSERT_TRUE(sonuc.ok()) << sonuc.error().message;
         EXPECT_EQ(*sonuc, u.program());
-        EXPECT_EQ(komutlar(s),
-                  (std::vector<std::string>{suitKisayollari(u, d.masaustunde), suitKaydi(u)}));
+        EXPECT_EQ(yazilanlar(s), suitKisayollari(u, d.masaustunde));
+        EXPECT_EQ(s.registry, (std::map<std::string, std::vector<RegistryValue>>{
+                                  {kaldirmaAnahtarlari + "KORVEL-Masaustu", suitKaydi(u)}}));
     }
 }
 
@@ -151,25 +142,27 @@ TEST(SuitKurulumu, FromTheInstalledProgramNothingIsCopied) {
     EXPECT_EQ(*sonuc, u.program());
     EXPECT_EQ(s.fileBytes(u.program()), "kurulu program");
     EXPECT_FALSE(s.hasFile(u.program() + ".yeni"));
-    EXPECT_EQ(komutlar(s), (std::vector<std::string>{suitKisayollari(u, {"dorun"}), suitKaydi(u)}));
+    EXPECT_EQ(yazilanlar(s), suitKisayollari(u, {"dorun"}));
+    EXPECT_EQ(s.registry.at(kaldirmaAnahtarlari + "KORVEL-Masaustu"), suitKaydi(u));
 }
 
-TEST(SuitKurulumu, QuotesInTheUserFolderAreDoubledInEveryValue) {
-    const Yerler tirnakli{"C:\\Users\\O'Neil \u2019x", "C:\\Users\\O''Neil \u2019\u2019x"};
+TEST(SuitKurulumu, QuotesAndTurkishLettersInTheUserFolderReachEveryValueAsTheyAre) {
+    const Yerler tirnakli{"C:\\Users\\O'Neil \u2019Ayşe %PATH%"};
     SimSystem s = kullanici(tirnakli);
     ASSERT_TRUE(kur(s, {"lms"}).ok());
-    EXPECT_EQ(komutlar(s),
-              (std::vector<std::string>{suitKisayollari(tirnakli, {"lms"}), suitKaydi(tirnakli)}));
+    EXPECT_EQ(yazilanlar(s), suitKisayollari(tirnakli, {"lms"}));
+    EXPECT_EQ(s.registry.at(kaldirmaAnahtarlari + "KORVEL-Masaustu"), suitKaydi(tirnakli));
 }
 
-// A failure at one step and what it leaves: the result, the program file, and how many
-// PowerShell runs were started.
+// A failure at one step and what it leaves: the result, the program file, how many shortcuts
+// were tried and whether the uninstall entry was written.
 struct Bozulma {
     const char* adim;
     std::function<void(SimSystem&)> boz;
     std::string hata;     // empty: success
     std::string program;  // the program file's bytes afterwards ("" when absent)
-    std::size_t calisma;
+    std::size_t kisayol;
+    bool kayit;
 };
 
 void bozulmalariDene(const std::vector<Bozulma>& bozulmalar,
@@ -189,7 +182,8 @@ void bozulmalariDene(const std::vector<Bozulma>& bozulmalar,
             EXPECT_EQ(sonuc.error().message, b.hata);
         }
         EXPECT_EQ(s.fileBytes(programYolu), b.program);
-        EXPECT_EQ(s.callsOf("runHidden").size(), b.calisma);
+        EXPECT_EQ(s.callsOf("writeShellLink").size(), b.kisayol);
+        EXPECT_EQ(s.registry.size(), b.kayit ? 1u : 0u);
     }
 }
 
@@ -197,33 +191,31 @@ auto basarisiz(const char* islem) {
     return [islem](SimSystem& s) { s.failing.insert(islem); };
 }
 
-auto cikisDurumlari(std::deque<unsigned long> durumlar) {
-    return [durumlar](SimSystem& s) { s.exitStatuses = durumlar; };
-}
-
 TEST(SuitKurulumu, EachFailureStopsWhereItShould) {
     const std::string E = u.program();
     bozulmalariDene(
         {
             {"icon folder", basarisiz("createFolders"), "createFolders failed: " + u.simgeler(),
-             "eski program", 0},
-            {"read", basarisiz("readFile"), "readFile failed: " + u.indirilen(), "eski program", 0},
-            {"write", basarisiz("writeFile"), "writeFile failed: " + E + ".yeni", "eski program",
-             0},
+             "eski program", 0, false},
+            {"read", basarisiz("readFile"), "readFile failed: " + u.indirilen(), "eski program", 0,
+             false},
+            {"write", basarisiz("writeFile"), "writeFile failed: " + E + ".yeni", "eski program", 0,
+             false},
             // the old file was removed before the rename failed; the copy waits beside it
-            {"rename", basarisiz("rename"), "rename failed: " + E + ".yeni", "", 0},
-            {"shortcut run", cikisDurumlari({1}), "kısayollar oluşturulamadı: exit status 1",
-             "yeni program", 1},
-            {"PowerShell missing", basarisiz("runHidden"),
-             "kısayollar oluşturulamadı: runHidden failed: " + psProgram, "yeni program", 1},
-            {"entry run", cikisDurumlari({0, 1}), "", "yeni program", 2},
+            {"rename", basarisiz("rename"), "rename failed: " + E + ".yeni", "", 0, false},
+            {"shortcut", basarisiz("writeShellLink"),
+             "kısayollar oluşturulamadı: writeShellLink failed: " + u.baslat() +
+                 "\\KORVEL Masaüstü.lnk",
+             "yeni program", 1, false},
+            {"entry", basarisiz("writeUserRegistryKey"), "", "yeni program",
+             suitKisayollari(u, {}).size(), false},
         },
         [](SimSystem& s) { return kur(s, {}); }, E);
 }
 
 TEST(SuitKurulumu, ShortcutFailureKeepsProgramAndIcons) {
     SimSystem s = kullanici();
-    s.exitStatuses = {1};
+    s.failing.insert("writeShellLink");
     ASSERT_FALSE(kur(s, {}).ok());
     EXPECT_TRUE(s.hasFile(u.program()));
     EXPECT_EQ(sirali(s.listFolder(u.simgeler())).size(),
@@ -233,8 +225,7 @@ TEST(SuitKurulumu, ShortcutFailureKeepsProgramAndIcons) {
 TEST(SuitKaldirma, RemovesShortcutsEntryAndLaterTheFolderButNoData) {
     SimSystem s = kullanici();
     ASSERT_TRUE(kur(s, {"dorun", "korvel"}).ok());
-    // what PowerShell made, an edition's shortcut in the same folder, the user's own files
-    s.addFile(u.baslat() + "\\DORUN.lnk");
+    // an edition's shortcut in the same folder, the user's own files
     s.addFile(u.baslat() + "\\KESAT Kasa.lnk");
     for (const char* ad :
          {"KORVEL Masaüstü.lnk", "DORUN.lnk", "KORVEL Yönetim.lnk", "notlar.txt"}) {
@@ -248,26 +239,25 @@ TEST(SuitKaldirma, RemovesShortcutsEntryAndLaterTheFolderButNoData) {
     EXPECT_EQ(s.pathKind(u.baslat()), PathKind::missing);
     EXPECT_EQ(sirali(s.listFolder(u.masaustu())), std::vector<std::string>{"notlar.txt"});
     EXPECT_TRUE(s.hasFile(veri));
-    EXPECT_EQ(
-        s.calls,
-        (std::vector<SimSystem::Call>{
-            {"runHidden",
-             {psProgram, "-NoProfile", "-NonInteractive", "-ExecutionPolicy", "Bypass", "-Command",
-              "Remove-Item "
-              "'HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\KORVEL-Masaustu' "
-              "-Recurse -Force -ErrorAction SilentlyContinue"}},
-            {"removeFolderLater", {u.kurulum()}},
-            {"message",
-             {"KORVEL Masaüstü",
-              "KORVEL Masaüstü kaldırıldı. Uygulama verileriniz sunucuda durur; yeniden "
-              "kurduğunuzda kaldığınız yerden devam edersiniz."}},
-        }));
+    EXPECT_TRUE(s.registry.empty());
+    EXPECT_EQ(s.calls,
+              (std::vector<SimSystem::Call>{
+                  {"deleteUserRegistryKey", {kaldirmaAnahtarlari + "KORVEL-Masaustu"}},
+                  {"removeFolderLater", {u.kurulum()}},
+                  {"message",
+                   {"KORVEL Masaüstü",
+                    "KORVEL Masaüstü kaldırıldı. Uygulama verileriniz sunucuda durur; yeniden "
+                    "kurduğunuzda kaldığınız yerden devam edersiniz."}},
+              }));
 }
 
 TEST(SuitKaldirma, WithNothingInstalledOrEveryStepFailingTheMessageStillComes) {
     for (bool bozuk : {false, true}) {
         SimSystem s = kullanici();
-        if (bozuk) s.failing = {"removeFile", "removeFolderTree", "runHidden", "removeFolderLater"};
+        if (bozuk) {
+            s.failing = {"removeFile", "removeFolderTree", "deleteUserRegistryKey",
+                         "removeFolderLater"};
+        }
         kaldir(s);
         const std::vector<SimSystem::Call> mesajlar = s.callsOf("message");
         ASSERT_EQ(mesajlar.size(), 1u);
@@ -292,33 +282,28 @@ struct Surum {
     std::string gorunenAd, klasor, program, adres;
 };
 
-std::string tekilKisayollari(const Surum& v) {
+Kisayollar tekilKisayollari(const Surum& v) {
     const std::string F = u.yerel() + "\\Programs\\" + v.klasor;
-    std::string k = "$w=New-Object -ComObject WScript.Shell;";
-    for (const std::string& klasor : {u.baslat(), u.masaustu()}) {
-        k += lnk(klasor + "\\" + v.gorunenAd + ".lnk", F + "\\" + v.program, "",
-                 F + "\\" + v.giris.anahtar + ".ico", v.giris.aciklama, F);
-    }
-    return k;
+    const ShellLink k{
+        F + "\\" + v.program,       "", F, F + "\\" + v.giris.anahtar + ".ico", 0, v.giris.aciklama,
+        "KORVEL." + v.giris.anahtar};
+    return {{u.baslat() + "\\" + v.gorunenAd + ".lnk", k},
+            {u.masaustu() + "\\" + v.gorunenAd + ".lnk", k}};
 }
 
-std::string tekilKaydi(const Surum& v) {
+std::vector<RegistryValue> tekilKaydi(const Surum& v) {
     const std::string F = u.yerel() + "\\Programs\\" + v.klasor;
-    return "$p='HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\KORVEL-" +
-           v.giris.anahtar +
-           "';New-Item -Path $p -Force|Out-Null;"
-           "Set-ItemProperty $p DisplayName '" +
-           v.gorunenAd +
-           "';Set-ItemProperty $p DisplayVersion '1.1.0';"
-           "Set-ItemProperty $p Publisher 'KORVEL';"
-           "Set-ItemProperty $p DisplayIcon '" +
-           F + "\\" + v.giris.anahtar + ".ico';Set-ItemProperty $p UninstallString '\"" + F + "\\" +
-           v.program + "\" --kaldir';Set-ItemProperty $p URLInfoAbout '" + v.adres +
-           "';Set-ItemProperty $p NoModify 1 -Type DWord;"
-           "Set-ItemProperty $p NoRepair 1 -Type DWord;";
+    return {{"DisplayName", v.gorunenAd},
+            {"DisplayVersion", "1.1.0"},
+            {"Publisher", "KORVEL"},
+            {"DisplayIcon", F + "\\" + v.giris.anahtar + ".ico"},
+            {"UninstallString", "\"" + F + "\\" + v.program + "\" --kaldir"},
+            {"URLInfoAbout", v.adres},
+            {"NoModify", "1", true},
+            {"NoRepair", "1", true}};
 }
 
-TEST(TekilKurulum, ExactCommandsPerKindOfEdition) {
+TEST(TekilKurulum, ExactShortcutsAndEntryPerKindOfEdition) {
     const Surum surumler[] = {
         // a key with a longer display name
         {*bul("kesat"), "KESAT Kasa", "KORVEL-kesat", "KESAT.exe", "https://kesat.korvel.com.tr/"},
@@ -338,7 +323,8 @@ TEST(TekilKurulum, ExactCommandsPerKindOfEdition) {
         const std::string F = u.yerel() + "\\Programs\\" + v.klasor;
         ASSERT_TRUE(sonuc.ok()) << sonuc.error().message;
         EXPECT_EQ(*sonuc, F + "\\" + v.program);
-        EXPECT_EQ(komutlar(s), (std::vector<std::string>{tekilKisayollari(v), tekilKaydi(v)}));
+        EXPECT_EQ(yazilanlar(s), tekilKisayollari(v));
+        EXPECT_EQ(s.registry.at(kaldirmaAnahtarlari + "KORVEL-" + v.giris.anahtar), tekilKaydi(v));
         EXPECT_EQ(s.fileMode(*sonuc), 0755u);
         EXPECT_EQ(s.pathKind(u.baslat()), PathKind::folder);
     }
@@ -362,14 +348,17 @@ TEST(TekilKurulum, EachFailureStopsWhereItShould) {
     const std::string X = F + "\\KESAT.exe";
     bozulmalariDene(
         {
-            {"folder", basarisiz("createFolders"), "createFolders failed: " + F, "eski program", 0},
-            {"read", basarisiz("readFile"), "readFile failed: " + u.indirilen(), "eski program", 0},
-            {"write", basarisiz("writeFile"), "writeFile failed: " + X + ".yeni", "eski program",
-             0},
-            {"rename", basarisiz("rename"), "rename failed: " + X + ".yeni", "", 0},
-            // the run's error as it is, nothing added
-            {"shortcut run", cikisDurumlari({1}), "exit status 1", "yeni program", 1},
-            {"entry run", cikisDurumlari({0, 1}), "", "yeni program", 2},
+            {"folder", basarisiz("createFolders"), "createFolders failed: " + F, "eski program", 0,
+             false},
+            {"read", basarisiz("readFile"), "readFile failed: " + u.indirilen(), "eski program", 0,
+             false},
+            {"write", basarisiz("writeFile"), "writeFile failed: " + X + ".yeni", "eski program", 0,
+             false},
+            {"rename", basarisiz("rename"), "rename failed: " + X + ".yeni", "", 0, false},
+            // the shortcut's error as it is, nothing added
+            {"shortcut", basarisiz("writeShellLink"),
+             "writeShellLink failed: " + u.baslat() + "\\KESAT Kasa.lnk", "yeni program", 1, false},
+            {"entry", basarisiz("writeUserRegistryKey"), "", "yeni program", 2, false},
         },
         [](SimSystem& s) { return tekilKur(s, *bul("kesat")); }, X);
 }
@@ -378,11 +367,6 @@ TEST(TekilKaldirma, TheSharedStartMenuFolderGoesWithItsLastShortcut) {
     SimSystem s = kullanici();
     ASSERT_TRUE(tekilKur(s, *bul("kesat")).ok());
     ASSERT_TRUE(tekilKur(s, *yerelBul("pelta")).ok());
-    // what PowerShell made
-    for (const char* ad : {"KESAT Kasa.lnk", "PELTA.lnk"}) {
-        s.addFile(u.baslat() + "\\" + ad);
-        s.addFile(u.masaustu() + "\\" + ad);
-    }
     s.calls.clear();
 
     tekilKaldir(s, *bul("kesat"));
@@ -391,10 +375,7 @@ TEST(TekilKaldirma, TheSharedStartMenuFolderGoesWithItsLastShortcut) {
     EXPECT_EQ(
         s.calls,
         (std::vector<SimSystem::Call>{
-            {"runHidden",
-             {psProgram, "-NoProfile", "-NonInteractive", "-ExecutionPolicy", "Bypass", "-Command",
-              "Remove-Item 'HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\"
-              "KORVEL-kesat' -Recurse -Force -ErrorAction SilentlyContinue"}},
+            {"deleteUserRegistryKey", {kaldirmaAnahtarlari + "KORVEL-kesat"}},
             {"runHidden",
              {psProgram, "-NoProfile", "-NonInteractive", "-ExecutionPolicy", "Bypass", "-Command",
               "Remove-ItemProperty -Path "
@@ -419,7 +400,7 @@ TEST(TekilKaldirma, TheSuitesShortcutsKeepTheFolderAndNothingFailingHidesTheMess
     EXPECT_EQ(sirali(s.listFolder(u.baslat())), std::vector<std::string>{"KORVEL Masaüstü.lnk"});
 
     SimSystem t = kullanici();
-    t.failing = {"removeFile", "listFolder", "runHidden", "removeFolderLater"};
+    t.failing = {"removeFile", "listFolder", "deleteUserRegistryKey", "removeFolderLater"};
     tekilKaldir(t, *bul("lms"));
     EXPECT_EQ(t.callsOf("message").size(), 1u);
 }

@@ -23,18 +23,6 @@ TEST(PowerShell, LiteralsDoubleEveryKindOfSingleQuote) {
     for (auto [value, literal] : cases) EXPECT_EQ(psDize(value), literal) << value;
 }
 
-TEST(PowerShell, ShortcutStatements) {
-    EXPECT_EQ(kisayol("C:\\S\\O'Neil.lnk", "C:\\P\\KORVEL\\KORVEL.exe", "--uygulama dorun",
-                      "C:\\P\\KORVEL\\simge\\dorun.ico", "Ön muhasebe"),
-              "$k=$w.CreateShortcut('C:\\S\\O''Neil.lnk');"
-              "$k.TargetPath='C:\\P\\KORVEL\\KORVEL.exe';"
-              "$k.Arguments='--uygulama dorun';"
-              "$k.IconLocation='C:\\P\\KORVEL\\simge\\dorun.ico,0';"
-              "$k.Description='Ön muhasebe';"
-              "$k.WorkingDirectory='C:\\P\\KORVEL';"
-              "$k.Save();");
-}
-
 TEST(PowerShell, RunsTheSystemCopyHiddenWithSixArgumentsAndReportsTheExitStatus) {
     SimSystem s(PathStyle::windows);
     s.systemFolderPath = "C:\\Windows\\System32";

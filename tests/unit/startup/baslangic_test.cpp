@@ -162,6 +162,35 @@ TEST(Baslangic, EditionInstallsOnYesAndStartsTheInstalledProgram) {
     EXPECT_TRUE(kimlikler(s).empty());
 }
 
+// Linux names its own places, and installs without a desktop folder saying so.
+TEST(Baslangic, EditionOnLinuxNamesTheApplicationsMenu) {
+    for (bool masaustuVar : {true, false}) {
+        SimSystem s(PathStyle::posix);
+        s.folders[UserFolder::home] = "/home/u";
+        s.folders[UserFolder::desktop] = "/home/u/Masaüstü";
+        if (masaustuVar) s.addFolder("/home/u/Masaüstü");
+        s.exePath = std::string("/home/u/İndirilenler/korvel-lms");
+        s.answers = {true};
+        DevirKaydi d;
+        baslat(s, d, "lms", {});
+        ASSERT_EQ(s.callsOf("question").size(), 1u);
+        EXPECT_EQ(s.callsOf("question")[0].args[1],
+                  "ARVELO — Çevrim içi eğitim, sınav ve sertifika\n\nProgram bu bilgisayara "
+                  "kurulsun mu?\n\n"
+                  "• Uygulama menüsüne ve masaüstüne kısayol eklenir\n"
+                  "• Yönetici izni gerekmez\n"
+                  "• Uygulama menüsündeki kısayolun \"Kaldır\" eylemiyle kaldırılabilir\n\n"
+                  "Hayır derseniz program kurulmadan bir kez açılır.");
+        ASSERT_EQ(s.callsOf("message").size(), 1u);
+        EXPECT_EQ(s.callsOf("message")[0].args[1],
+                  masaustuVar ? "ARVELO kuruldu. Masaüstündeki ve uygulama menüsündeki kısayoldan "
+                                "açabilirsiniz.\n\nŞimdi açılıyor…"
+                              : "ARVELO kuruldu. Uygulama menüsündeki kısayoldan açabilirsiniz; "
+                                "masaüstü klasörü bulunamadığı için masaüstüne kısayol "
+                                "eklenmedi.\n\nŞimdi açılıyor…");
+    }
+}
+
 TEST(Baslangic, EditionInstallFailureIsShownThenTheWindowOpens) {
     SimSystem s = kullanici();
     s.answers = {true};
