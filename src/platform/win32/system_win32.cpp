@@ -16,6 +16,7 @@
 #include "platform/win32/shell_link.h"
 #include "platform/win32/system_message.h"
 #include "platform/win32/utf16.h"
+#include "platform/win32/window_identity.h"
 
 namespace korvel {
 namespace {
@@ -355,14 +356,7 @@ public:
     }
 
     void setTaskbarIdentity(std::string_view identity) override {
-        using SetId = HRESULT(WINAPI*)(PCWSTR);
-        HMODULE shell = GetModuleHandleW(L"shell32.dll");
-        if (shell == nullptr) shell = LoadLibraryW(L"shell32.dll");
-        if (shell == nullptr) return;
-        auto setId = reinterpret_cast<SetId>(reinterpret_cast<void*>(
-            GetProcAddress(shell, "SetCurrentProcessExplicitAppUserModelID")));
-        WideArg id(identity);
-        if (setId != nullptr && id.converted()) setId(id.get());
+        win32::setProcessTaskbarIdentity(identity);
     }
 
     Result<void> writeShellLink(std::string_view path, const ShellLink& link) override {

@@ -9,6 +9,7 @@
 
 #include "platform/win32/dpi_win32.h"
 #include "platform/win32/utf16.h"
+#include "platform/win32/window_identity.h"
 
 namespace korvel::win32 {
 namespace {
@@ -165,8 +166,10 @@ WindowHandle Win32WindowSystem::createWindow(std::string_view className, std::st
                                              std::int32_t width, std::int32_t height) {
     WideArg name(className);
     WideArg text(title);
-    return handle(CreateWindowExW(0, name.get(), text.get(), static_cast<DWORD>(style), x, y, width,
-                                  height, nullptr, nullptr, executableModule(), nullptr));
+    HWND window = CreateWindowExW(0, name.get(), text.get(), static_cast<DWORD>(style), x, y, width,
+                                  height, nullptr, nullptr, executableModule(), nullptr);
+    if (window != nullptr) win32::giveWindowTaskbarIdentity(window, title);
+    return handle(window);
 }
 
 bool Win32WindowSystem::destroyWindow(WindowHandle window) {
