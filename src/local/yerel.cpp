@@ -56,24 +56,27 @@ std::string yerelSayfa(std::string_view anahtar) {
 }
 
 void yerelIslevleriBagla(WebView& w, System& s) {
+    // Reading and writing documents (up to 40 MiB, perhaps on a network share) and the export
+    // run off the UI thread, one after another in the order the page called them.
     // A page starts from an empty document when there is none (or its name is not one of the
     // store's); only a document that is there and cannot be read is an error it must not save
     // over.
-    (void)w.Bind("kvVeri", [&s](std::string ad) -> Result<std::string> {
-        Result<std::string> belge = veriOku(s, ad);
-        if (!belge && belgeYok(belge.error())) return std::string();
-        return belge;
-    });
-    (void)w.Bind("kvVeriYaz",
-                 [&s](std::string ad, std::string metin) { return veriYaz(s, ad, metin).ok(); });
+    (void)w.Bind("kvVeri", later([&s](std::string ad) -> Result<std::string> {
+                     Result<std::string> belge = veriOku(s, ad);
+                     if (!belge && belgeYok(belge.error())) return std::string();
+                     return belge;
+                 }));
+    (void)w.Bind("kvVeriYaz", later([&s](std::string ad, std::string metin) {
+                     return veriYaz(s, ad, metin).ok();
+                 }));
     // Versioned reading and writing, for pages that merge instead of overwriting: a write made
     // against a version that is no longer the document is refused with the document as it is.
-    (void)w.Bind("kvVeriSurumlu", [&s](std::string ad) -> Result<nlohmann::json> {
-        Result<SurumluBelge> belge = veriSurumluOku(s, ad);
-        if (!belge && belgeYok(belge.error())) return surumluJson(SurumluBelge{});
-        if (!belge) return belge.error();
-        return surumluJson(*belge);
-    });
+    (void)w.Bind("kvVeriSurumlu", later([&s](std::string ad) -> Result<nlohmann::json> {
+                     Result<SurumluBelge> belge = veriSurumluOku(s, ad);
+                     if (!belge && belgeYok(belge.error())) return surumluJson(SurumluBelge{});
+                     if (!belge) return belge.error();
+                     return surumluJson(*belge);
+                 }));
     // Asked every second by each page: an unchanged file is not read again.
     (void)w.Bind(
         "kvVeriSurumu",
@@ -84,16 +87,16 @@ void yerelIslevleriBagla(WebView& w, System& s) {
         });
     (void)w.Bind(
         "kvVeriKosullu",
-        [&s](std::string ad, std::string metin, std::string taban) -> Result<nlohmann::json> {
+        later([&s](std::string ad, std::string metin, std::string taban) -> Result<nlohmann::json> {
             Result<KosulluYazim> yazim = veriKosulluYaz(s, ad, metin, taban);
             if (!yazim) return yazim.error();
             nlohmann::json cevap = {{"yazildi", yazim->yazildi}, {"surum", yazim->guncel.surum}};
             if (!yazim->yazildi) cevap["metin"] = std::move(yazim->guncel.metin);
             return cevap;
-        });
-    (void)w.Bind("kvDisaKaydet", [&s](std::string ad, std::string icerik) {
-        return disaKaydet(s, ad, icerik).value_or("");
-    });
+        }));
+    (void)w.Bind("kvDisaKaydet", later([&s](std::string ad, std::string icerik) {
+                     return disaKaydet(s, ad, icerik).value_or("");
+                 }));
     // The shared data folder of the product list ("" : this machine's data folder).
     (void)w.Bind("kvOrtakKlasor", [&s] { return ortakKlasor(s); });
     (void)w.Bind("kvOrtakKlasorDene", [&s](std::string yol) -> Result<nlohmann::json> {

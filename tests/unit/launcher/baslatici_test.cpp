@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
-#include <thread>
-
 #include "install/kurulum.h"
 #include "kalici_tarayici.h"
 #include "launcher/arayuz.h"
 #include "launcher/baslatici_islevleri.h"
 #include "platform/sim/system_sim.h"
 #include "platform/sim/window_system_sim.h"
+#include "sirali_cagrilar.h"
 #include "webview/bridge.h"
 #include "windows/kabuk_betigi.h"
 
@@ -34,34 +31,17 @@ struct Baslatici : ::testing::Test {
         s.folders[UserFolder::desktop] = "/ev/Masaüstü";
         s.exePath = std::string(kIndirilen);
     }
-    // Opens the launcher's window with its opening hook, posts the page's calls as {method,
-    // params} pairs, each once the one before has been answered (kvKur answers from its worker),
-    // lets the window close after the last answer and gives the answer scripts.
+    // Opens the launcher's window with its opening hook, makes the page's calls ({method,
+    // params} pairs) each once the one before has been answered, lets the window close after the
+    // last answer and gives the answer scripts.
     std::vector<std::string> cagir(
         const std::vector<std::pair<std::string, std::string>>& cagrilar) {
-        std::function<void()> sonraki;
-        std::size_t gonderilen = 0;
         pencere(ortam, "baslatici", "", "KORVEL Masaüstü", 1080, 720, false,
                 [&](WebView& w, WindowHandle) {
                     baslaticiHazirla(w, s, s.exePath.value_or(""));
                     FakeBrowser& b = *tarayici.last;
                     b.evals.clear();
-                    const auto sinir = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-                    sonraki = [&, sinir] {
-                        if (b.evals.size() == gonderilen && gonderilen < cagrilar.size()) {
-                            const auto& [ad, params] = cagrilar[gonderilen++];
-                            b.postMessage("{\"id\":" + std::to_string(gonderilen) +
-                                          ",\"method\":\"" + ad + "\",\"params\":" + params + "}");
-                        }
-                        if (b.evals.size() == cagrilar.size() ||
-                            std::chrono::steady_clock::now() > sinir) {
-                            w.Destroy();
-                            return;
-                        }
-                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                        w.Dispatch(sonraki);
-                    };
-                    w.Dispatch(sonraki);
+                    siraylaCagir(w, b, cagriMesajlari(cagrilar), [&w] { w.Destroy(); });
                 });
         EXPECT_FALSE(pencereler.timedOut());
         return tarayici.last->evals;

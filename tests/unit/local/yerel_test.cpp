@@ -9,6 +9,7 @@
 #include "platform/sim/system_sim.h"
 #include "platform/sim/window_system_sim.h"
 #include "platform/varlik.h"
+#include "sirali_cagrilar.h"
 #include "webview/bridge.h"
 #include "windows/tam_ekran.h"
 
@@ -27,9 +28,10 @@ struct Yerel : ::testing::Test {
         s.folders[UserFolder::dataHome] = "/ev/.local/share";
         s.folders[UserFolder::documents] = "/ev/Belgeler";
     }
-    static void cagir(FakeBrowser& b, int id, const std::string& ad, const std::string& params) {
-        b.postMessage("{\"id\":" + std::to_string(id) + ",\"method\":\"" + ad +
-                      "\",\"params\":" + params + "}");  // from the host's own page
+    // A call message; the page's calls are made each after the one before has been answered.
+    static std::string mesaj(int id, const std::string& ad, const std::string& params) {
+        return "{\"id\":" + std::to_string(id) + ",\"method\":\"" + ad + "\",\"params\":" + params +
+               "}";
     }
     static std::string cevap(int id, nlohmann::json deger = nullptr) {
         return answerScript(id, CallOutcome{std::move(deger), std::nullopt});
@@ -69,17 +71,16 @@ TEST_F(Yerel, StoreFunctionsAndClosing) {
         yerelIslevleriBagla(w, s);
         w.SetHtml(yerelSayfa("pelta"));
         FakeBrowser& b = *tarayici.last;
-        cagir(b, 1, "kvVeri", "[\"urunler\"]");
-        cagir(b, 2, "kvVeriYaz", "[\"urunler\", \"[{\\\"ad\\\":\\\"Çay\\\"}]\"]");
-        cagir(b, 3, "kvVeri", "[\"urunler\"]");
-        cagir(b, 4, "kvVeriYaz", "[\"Urunler\", \"[]\"]");
-        cagir(b, 5, "kvVeriYaz", "[\"a.b\", \"[]\"]");
-        cagir(b, 6, "kvDisaKaydet", "[\" liste.CSV \", \"a;b\"]");
-        cagir(b, 7, "kvDisaKaydet", "[\"a:b\\\\c:d\", \"x\"]");
-        cagir(b, 8, "kvSurum", "[]");
-        cagir(b, 10, "kvVeri", "[\"Urunler\"]");
-        cagir(b, 11, "kvVeri", "[\"kilitli\"]");
-        cagir(b, 9, "kvKapat", "[]");
+        siraylaCagir(
+            w, b,
+            {mesaj(1, "kvVeri", "[\"urunler\"]"),
+             mesaj(2, "kvVeriYaz", "[\"urunler\", \"[{\\\"ad\\\":\\\"Çay\\\"}]\"]"),
+             mesaj(3, "kvVeri", "[\"urunler\"]"), mesaj(4, "kvVeriYaz", "[\"Urunler\", \"[]\"]"),
+             mesaj(5, "kvVeriYaz", "[\"a.b\", \"[]\"]"),
+             mesaj(6, "kvDisaKaydet", "[\" liste.CSV \", \"a;b\"]"),
+             mesaj(7, "kvDisaKaydet", "[\"a:b\\\\c:d\", \"x\"]"), mesaj(8, "kvSurum", "[]"),
+             mesaj(10, "kvVeri", "[\"Urunler\"]"), mesaj(11, "kvVeri", "[\"kilitli\"]"),
+             mesaj(9, "kvKapat", "[]")});
     });
     EXPECT_FALSE(pencereler.timedOut());  // kvKapat ended the loop
     EXPECT_EQ(tarayici.last->evals,
@@ -93,7 +94,9 @@ TEST_F(Yerel, StoreFunctionsAndClosing) {
                                                                      "Veri/kilitli.json (is a "
                                                                      "folder)"}),
                                         cevap(9)}));
-    EXPECT_EQ(s.fileBytes("/ev/Belgeler/KORVEL/liste.CSV"), "\xEF\xBB\xBF" "a;b");
+    EXPECT_EQ(s.fileBytes("/ev/Belgeler/KORVEL/liste.CSV"),
+              "\xEF\xBB\xBF"
+              "a;b");
 }
 
 // The versioned functions: a read gives the document with its version, a write names the version
@@ -104,14 +107,14 @@ TEST_F(Yerel, VersionedStoreFunctions) {
         yerelIslevleriBagla(w, s);
         w.SetHtml(yerelSayfa("pelta"));
         FakeBrowser& b = *tarayici.last;
-        cagir(b, 1, "kvVeriSurumlu", "[\"urunler\"]");
-        cagir(b, 2, "kvVeriKosullu", "[\"urunler\", \"[1]\", \"\"]");
-        cagir(b, 3, "kvVeriYaz", "[\"urunler\", \"[1,2]\"]");
-        cagir(b, 4, "kvVeriSurumu", "[\"urunler\"]");
-        cagir(b, 5, "kvVeriKosullu", "[\"urunler\", \"[1,3]\", \"" + v1 + "\"]");
-        cagir(b, 6, "kvVeriKosullu", "[\"urunler\", \"[1,2,3]\", \"" + v2 + "\"]");
-        cagir(b, 7, "kvVeriSurumlu", "[\"Urunler\"]");
-        cagir(b, 8, "kvKapat", "[]");
+        siraylaCagir(w, b,
+                     {mesaj(1, "kvVeriSurumlu", "[\"urunler\"]"),
+                      mesaj(2, "kvVeriKosullu", "[\"urunler\", \"[1]\", \"\"]"),
+                      mesaj(3, "kvVeriYaz", "[\"urunler\", \"[1,2]\"]"),
+                      mesaj(4, "kvVeriSurumu", "[\"urunler\"]"),
+                      mesaj(5, "kvVeriKosullu", "[\"urunler\", \"[1,3]\", \"" + v1 + "\"]"),
+                      mesaj(6, "kvVeriKosullu", "[\"urunler\", \"[1,2,3]\", \"" + v2 + "\"]"),
+                      mesaj(7, "kvVeriSurumlu", "[\"Urunler\"]"), mesaj(8, "kvKapat", "[]")});
     });
     const nlohmann::json yok = {{"metin", ""}, {"surum", ""}};
     EXPECT_EQ(tarayici.last->evals,
@@ -126,8 +129,7 @@ TEST_F(Yerel, VersionedStoreFunctions) {
 TEST_F(Yerel, LabelProgramStaysAsItOpened) {
     ac("pelta", 1200ms);
     EXPECT_FALSE(tamEkranda);
-    EXPECT_EQ(tarayici.last->navigations,
-              std::vector<std::string>{"html:" + yerelSayfa("pelta")});
+    EXPECT_EQ(tarayici.last->navigations, std::vector<std::string>{"html:" + yerelSayfa("pelta")});
 }
 
 TEST_F(Yerel, KioskGoesFullscreenByItself) {
