@@ -48,6 +48,18 @@ function baskiAyari(anahtar) {
   return sonuc;
 }
 
+// The printer a template prints on without a dialog, as the host named it, with the settings chosen for
+// it in the system's print dialog; none until one is chosen.
+function yaziciKaydi(anahtar) {
+  const hepsi = ayar.baski && typeof ayar.baski === 'object' ? ayar.baski : {};
+  const kayit = Object.hasOwn(hepsi, anahtar) && hepsi[anahtar] && typeof hepsi[anahtar] === 'object' ? hepsi[anahtar] : {};
+  const ayarlar = {};
+  if (kayit.yaziciAyarlari && typeof kayit.yaziciAyarlari === 'object') {
+    for (const [ad, deger] of Object.entries(kayit.yaziciAyarlari)) if (typeof deger === 'string') ayarlar[ad] = deger;
+  }
+  return { yazici: typeof kayit.yazici === 'string' ? kayit.yazici : '', ayarlar };
+}
+
 function baskiAyariYaz(anahtar, degisen) {
   const hepsi = ayar.baski && typeof ayar.baski === 'object' ? ayar.baski : {};
   ayar.baski = { ...hepsi, [anahtar]: { ...(hepsi[anahtar] || {}), ...baskiAyari(anahtar), ...degisen } };
@@ -369,8 +381,8 @@ function yazdir(yineDe = false) {
     return;
   }
   sayfaKuraliYaz(d.S);
-  setTimeout(() => {
-    window.print();
+  setTimeout(async () => {
+    if (!(await sayfalariBas(d.S, false))) return;
     const simdi = Date.now();
     for (const u of urun) u.basildi = simdi;
     listeKaydet();
@@ -379,9 +391,58 @@ function yazdir(yineDe = false) {
   }, 60);
 }
 
+// Prints the print container. With the host's kvYazdir: on the template's printer at scale 100 on paper
+// of the template's page, without a dialog; through the system's print dialog when `sec` is set, when no
+// printer is remembered yet and, after saying so, when the remembered one is gone; a printer chosen there
+// is remembered for the template. Without it, the engine's own print (its dialog). True when the job went
+// to a printer (always with the engine's own print, which does not say).
+let baskiSuruyor = false;
+async function sayfalariBas(S, sec) {
+  if (typeof window.kvYazdir !== 'function') {
+    window.print();
+    return true;
+  }
+  if (baskiSuruyor) return false;
+  baskiSuruyor = true;
+  $('btnYazdir').disabled = true;
+  try {
+    const anahtar = sablonAnahtari(ayar.sablon);
+    const { yazici, ayarlar } = yaziciKaydi(anahtar);
+    const istek = { yazici, ayarlar, en: S.pw, boy: S.ph, sec: sec || !yazici };
+    let cevap = await window.kvYazdir(istek);
+    if (cevap?.durum === 'yaziciYok') {
+      bildir(cevap.mesaj, 'h');
+      cevap = await window.kvYazdir({ ...istek, sec: true });
+    }
+    if (cevap?.durum === 'basildi') {
+      if (cevap.yazici && (cevap.yazici !== yazici || istek.sec)) {
+        baskiAyariYaz(anahtar, { yazici: cevap.yazici, yaziciAyarlari: cevap.ayarlar || {} });
+        ayarKaydet();
+        yaziciGoster();
+      }
+      return true;
+    }
+    if (cevap?.durum === 'hata') bildir(cevap.mesaj, 'h');
+    return false;
+  } catch (hata) {
+    bildir(`Yazdırılamadı: ${hata?.message ?? hata}`, 'h');
+    return false;
+  } finally {
+    baskiSuruyor = false;
+    $('btnYazdir').disabled = false;
+  }
+}
+
+// The printer of the template shown, where the host prints without a dialog.
+function yaziciGoster() {
+  $('yYazici').hidden = typeof window.kvYazdir !== 'function';
+  const { yazici } = yaziciKaydi(sablonAnahtari(ayar.sablon));
+  $('yYaziciAdi').textContent = yazici || 'seçilmedi';
+}
+
 // One page of the template with every label's rectangle outlined, printed with the calibration: what
 // the printer makes of it shows how far to move or scale the print.
-function denemeSayfasi() {
+function denemeSayfasi(sec = false) {
   const S = sablonBul(ayar.sablon);
   const k = baskiAyari(sablonAnahtari(ayar.sablon));
   const hucreler = [];
@@ -393,13 +454,14 @@ function denemeSayfasi() {
   const stil = `width:${mmYazi(S.pw)};height:calc(${mmYazi(S.ph)} - 1px)`;
   $('baski').innerHTML = `<div class="sayfa" style="${stil}">${kalibreEt(hucreler.join(''), k)}</div>`;
   sayfaKuraliYaz(S);
-  setTimeout(() => window.print(), 60);
+  setTimeout(() => sayfalariBas(S, sec === true), 60);
 }
 
 // Print-screen controls ↔ settings record.
 function yazdirmaAyarYukle() {
   $('ySablon').value = sablonAnahtari(ayar.sablon);
   baskiAlanlariniDoldur(sablonAnahtari(ayar.sablon));
+  yaziciGoster();
   $('yBosluk').value = ayar.bosluk;
   for (const anahtar of GORUNUM_ANAHTARLARI) $('y-' + anahtar).checked = Boolean(ayar[anahtar]);
   for (const renk of document.querySelectorAll('input[name="yRenk"]')) renk.checked = renk.value === ayar.renk;
@@ -415,7 +477,10 @@ function baskiAlanlariniDoldur(anahtar) {
 // of them is stored for the template shown.
 function yazdirAyarlariniOku(olay) {
   ayar.sablon = $('ySablon').value;
-  if (olay?.target === $('ySablon')) baskiAlanlariniDoldur(ayar.sablon);
+  if (olay?.target === $('ySablon')) {
+    baskiAlanlariniDoldur(ayar.sablon);
+    yaziciGoster();
+  }
   const alan = Object.keys(BASKI_ALANLARI).find((a) => olay?.target === $(BASKI_ALANLARI[a]));
   if (alan) baskiAyariYaz(ayar.sablon, { [alan]: KV.sayi(olay.target.value) });
   ayar.bosluk = KV.sayi($('yBosluk').value);
@@ -441,7 +506,9 @@ function yazdirmaHazirla() {
   $('yAyarlar').addEventListener('input', yazdirAyarlariniOku);
   $('btnYazdir').addEventListener('click', () => yazdir());
   $('btnYineDeYazdir').addEventListener('click', () => yazdir(true));
-  $('btnDeneme').addEventListener('click', denemeSayfasi);
+  $('btnDeneme').addEventListener('click', () => denemeSayfasi());
+  // the test page is what the chosen printer prints first: it shows at once how to calibrate it
+  $('btnYaziciSec').addEventListener('click', () => denemeSayfasi(true));
   $('yEksikListe').addEventListener('click', eksikUrunuAc);
   window.addEventListener('resize', pencereBoyutlandi);
 }

@@ -11,6 +11,7 @@
 #include "local/kapanis.h"
 #include "local/ortak_klasor.h"
 #include "local/veri_deposu.h"
+#include "local/yazdirma.h"
 #include "platform/varlik.h"
 #include "windows/durdu_sayfasi.h"
 #include "windows/tam_ekran.h"
@@ -131,7 +132,11 @@ void yerelPencere(PencereOrtami o, const uygulama& u, const std::string& baslik)
     auto kanca = [&o, &u, &sayfa, &acik, kiosk](WebView& w, WindowHandle) {
         acik = &w;
         yerelIslevleriBagla(w, o.sistem);
-        if (kiosk) kioskIslevleriniBagla(w, o.sistem, u);
+        if (kiosk) {
+            kioskIslevleriniBagla(w, o.sistem, u);
+        } else {
+            yazdirmaIsleviniBagla(w);
+        }
         w.SetHtml(sayfa);
     };
     auto arkaPlan = [&o, &kapanis, kiosk](WebView& w, WindowHandle pencere, std::stop_token dur) {

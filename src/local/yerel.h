@@ -25,9 +25,9 @@ void yerelIslevleriBagla(WebView& w, System& s);
 void kioskIslevleriniBagla(WebView& w, System& s, const uygulama& u);
 
 // Opens the local program's window (1366 x 860, maximized unless a placement is restored) and
-// returns when it has closed. The kiosk switches to fullscreen by itself 900 ms after opening. A
-// close asked for by the user or the window manager waits until the page has made its pending
-// writes (see kapanis.h).
+// returns when it has closed. The label program's window has kvYazdir (yazdirma.h). The kiosk
+// switches to fullscreen by itself 900 ms after opening. A close asked for by the user or the
+// window manager waits until the page has made its pending writes (see kapanis.h).
 void yerelPencere(PencereOrtami o, const uygulama& u, const std::string& baslik);
 
 }  // namespace korvel

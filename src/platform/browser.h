@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/print_job.h"
 #include "platform/result.h"
 #include "platform/window_system.h"
 
@@ -141,6 +142,11 @@ public:
 
     // The settings object of the ready control.
     virtual Result<ControlSettings*> Settings() = 0;
+
+    // Prints the current document as the request says; `done` gets the outcome later, from the
+    // thread's message handling (never from inside this call). A print asked for while another
+    // one of the same control is under way fails at once.
+    virtual void Print(const PrintRequest& request, PrintDone done) = 0;
 };
 
 // The browser runtime of a backend: what it answers about itself and the controls it makes.

@@ -64,6 +64,12 @@ Later<std::decay_t<F>> later(F&& function) {
 
 using BoundFunction = std::function<CallOutcome(const std::vector<nlohmann::json>& params)>;
 
+// A host function that answers later (a print under way): it gets the call's JSON arguments and
+// a settle function, which it calls once, from any thread, with the outcome.
+using Settle = std::function<void(CallOutcome)>;
+using DeferredFunction =
+    std::function<void(const std::vector<nlohmann::json>& params, Settle settle)>;
+
 namespace binding_detail {
 
 // ---- argument decoding ----

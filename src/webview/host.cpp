@@ -1,8 +1,10 @@
 #include "webview/host.h"
 
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <iterator>
+#include <memory>
 #include <utility>
 
 #include "platform/host_log.h"
@@ -292,12 +294,23 @@ void webview::SetSize(int width, int height, Hint hint) {
 
 Result<void> webview::BindFunction(const std::string& name, BoundFunction function) {
     if (!function) return fail(ErrorKind::invalid, "only functions can be bound");
+    return BindDeferred(
+        name, [function = std::move(function)](const std::vector<nlohmann::json>& params,
+                                               Settle settle) { settle(function(params)); });
+}
+
+Result<void> webview::BindDeferred(const std::string& name, DeferredFunction function) {
+    if (!function) return fail(ErrorKind::invalid, "only functions can be bound");
     {
         std::lock_guard guard(m);
         bindings[name] = std::move(function);
     }
     Init(bindingScript(name));
     return {};
+}
+
+void webview::Print(const PrintRequest& request, PrintDone done) {
+    browser->Print(request, std::move(done));
 }
 
 void webview::msgcb(std::string_view text, std::string_view source) {
@@ -327,15 +340,16 @@ void webview::msgcb(std::string_view text, std::string_view source) {
                                               "not available on this page")] { Eval(script); });
         return;
     }
-    CallOutcome outcome = callbinding(*message);
-    if (outcome.work) {
-        worker_.post([this, id = message->ID, work = std::move(outcome.work)] {
-            const CallOutcome done = outcomeOf(work);
-            Dispatch([this, script = answerScript(id, done)] { Eval(script); });
-        });
-        return;
-    }
-    Dispatch([this, script = answerScript(message->ID, outcome)] { Eval(script); });
+    callbinding(*message, [this, id = message->ID](CallOutcome outcome) {
+        if (outcome.work) {
+            worker_.post([this, id, work = std::move(outcome.work)] {
+                const CallOutcome done = outcomeOf(work);
+                Dispatch([this, script = answerScript(id, done)] { Eval(script); });
+            });
+            return;
+        }
+        Dispatch([this, script = answerScript(id, outcome)] { Eval(script); });
+    });
 }
 
 bool webview::newWindow(std::string_view address) {
@@ -412,15 +426,26 @@ void webview::stopRetrying() {
     failedAddress_.clear();
 }
 
-CallOutcome webview::callbinding(const rpcMessage& message) {
-    BoundFunction function;
+void webview::callbinding(const rpcMessage& message, Settle settle) {
+    DeferredFunction function;
     {
         std::lock_guard guard(m);
         auto found = bindings.find(message.Method);
-        if (found == bindings.end()) return {};
-        function = found->second;
+        if (found != bindings.end()) function = found->second;
     }
-    return outcomeOf([&] { return function(message.Params); });
+    if (!function) return settle({});  // no such function: null
+    // Settled once: a function that throws after settling has already answered.
+    auto settled = std::make_shared<std::atomic<bool>>(false);
+    Settle once = [settle = std::move(settle), settled](CallOutcome outcome) {
+        if (settled->exchange(true)) return;
+        settle(std::move(outcome));
+    };
+    try {
+        function(message.Params, once);
+    } catch (const std::exception& e) {
+        // A host function that throws rejects its call instead of unwinding through the control.
+        once({nullptr, e.what()});
+    }
 }
 
 }  // namespace korvel

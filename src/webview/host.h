@@ -29,6 +29,7 @@ public:
     void giveUp();
 
     Result<void> BindFunction(const std::string& name, BoundFunction function) override;
+    Result<void> BindDeferred(const std::string& name, DeferredFunction function) override;
     void Destroy() override;
     void Dispatch(std::function<void()> task) override;
     void Eval(std::string_view script) override;
@@ -40,11 +41,13 @@ public:
     void SetTitle(std::string_view title) override;
     void Terminate() override;
     WindowHandle Window() override { return hwnd; }
+    void Print(const PrintRequest& request, PrintDone done) override;
 
     // The page-message handler: decodes a call message, calls its binding and queues the answer;
     // a later() function's call goes to the worker, which queues the answer when it is done.
     void msgcb(std::string_view text, std::string_view source);
-    CallOutcome callbinding(const rpcMessage& message);
+    // Calls the message's binding; `settle` gets its outcome, at once or (deferred) later.
+    void callbinding(const rpcMessage& message, Settle settle);
     // A new window the page asked for: true when the control loads it in this window instead; an
     // http address of the suite loads as https, an outside address goes to the default handler.
     bool newWindow(std::string_view address);
@@ -79,7 +82,7 @@ public:
 private:
     WindowSystem& windows_;
     std::mutex m;
-    std::map<std::string, BoundFunction> bindings;
+    std::map<std::string, DeferredFunction> bindings;  // immediate ones settle at once
     std::vector<std::function<void()>> dispatchq;
     std::deque<std::function<void()>> running_;  // UI thread only: the batch under way
     // Whose pages besides the host's own may call host functions (HostOptions::TrustedDomain).

@@ -90,6 +90,8 @@ public:
         return BindFunction(name, std::move(*bound));
     }
     virtual Result<void> BindFunction(const std::string& name, BoundFunction function) = 0;
+    // Binds a host function whose call settles when the function says so (see binding.h).
+    virtual Result<void> BindDeferred(const std::string& name, DeferredFunction function) = 0;
 
     virtual void Destroy() = 0;                             // any thread
     virtual void Dispatch(std::function<void()> task) = 0;  // any thread
@@ -102,6 +104,8 @@ public:
     virtual void SetTitle(std::string_view title) = 0;
     virtual void Terminate() = 0;       // ends Run only when called on the UI thread
     virtual WindowHandle Window() = 0;  // any thread
+    // Prints the current page (UI thread; see Browser::Print).
+    virtual void Print(const PrintRequest& request, PrintDone done) = 0;
 };
 
 // Makes a host on the calling thread, which becomes its UI thread. None when the window or the

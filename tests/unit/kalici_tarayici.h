@@ -42,6 +42,9 @@ private:
         std::string CurrentAddress() override { return b_.CurrentAddress(); }
         void EndPage() override { b_.EndPage(); }
         Result<ControlSettings*> Settings() override { return b_.Settings(); }
+        void Print(const PrintRequest& request, PrintDone done) override {
+            b_.Print(request, std::move(done));
+        }
 
     private:
         FakeBrowser& b_;

@@ -111,19 +111,9 @@ constexpr const char* kPageSizeScript =
 void runPrintDialog(WebKitWebView* view, const std::optional<PageSizeMm>& size) {
     WebKitPrintOperation* operation = webkit_print_operation_new(view);
     if (size) {
-        char name[64];
-        std::snprintf(name, sizeof name, "%g × %g mm", size->width, size->height);
-        GtkPaperSize* paper =
-            gtk_paper_size_new_custom("korvel-sayfa", name, size->width, size->height, GTK_UNIT_MM);
-        GtkPageSetup* setup = gtk_page_setup_new();
-        gtk_page_setup_set_paper_size(setup, paper);
-        gtk_page_setup_set_top_margin(setup, 0, GTK_UNIT_MM);
-        gtk_page_setup_set_bottom_margin(setup, 0, GTK_UNIT_MM);
-        gtk_page_setup_set_left_margin(setup, 0, GTK_UNIT_MM);
-        gtk_page_setup_set_right_margin(setup, 0, GTK_UNIT_MM);
+        GtkPageSetup* setup = pageSetupWithoutMargins(*size);
         webkit_print_operation_set_page_setup(operation, setup);
         g_object_unref(setup);
-        gtk_paper_size_free(paper);
     }
     GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view));
     const WebKitPrintOperationResponse response = webkit_print_operation_run_dialog(
@@ -485,6 +475,10 @@ void WebKitBrowser::heartbeatAnswered() {
 Result<ControlSettings*> WebKitBrowser::Settings() {
     if (!view_) return fail(ErrorKind::unavailable, "the control is not ready");
     return static_cast<ControlSettings*>(this);
+}
+
+void WebKitBrowser::Print(const PrintRequest& request, PrintDone done) {
+    printer_.print(view_, request, std::move(done));
 }
 
 void WebKitBrowser::onScriptMessage(WebKitJavascriptResult* result) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/browser.h"
+#include "platform/gtk/print_webkit.h"
 #include "platform/gtk/window_system_gtk.h"
 
 namespace korvel::gtk {
@@ -32,6 +33,7 @@ public:
     std::string CurrentAddress() override;
     void EndPage() override;
     Result<ControlSettings*> Settings() override;
+    void Print(const PrintRequest& request, PrintDone done) override;
 
     // Signal handlers (public so that the C callbacks can reach them).
     void onScriptMessage(WebKitJavascriptResult* result);
@@ -75,6 +77,7 @@ private:
     std::string documentKey_;       // begins every message of the committed document; empty: none
     std::string committedAddress_;  // the committed top-level document's own address
     bool loadRefused_ = false;      // the navigation rule refused the current load
+    PagePrinter printer_;
 };
 
 class WebKitRuntime final : public BrowserRuntime {

@@ -33,6 +33,19 @@ Result<void> FakeControlSettings::setSwipeNavigationEnabled(bool on) {
 
 FakeBrowser::FakeBrowser(BrowserOptions options) : options(std::move(options)) {}
 
+void FakeBrowser::Print(const PrintRequest& request, PrintDone done) {
+    prints.push_back(request);
+    printsUnderWay.push_back(std::move(done));
+}
+
+bool FakeBrowser::endPrint(PrintOutcome outcome) {
+    if (printsUnderWay.empty()) return false;
+    PrintDone done = std::move(printsUnderWay.front());
+    printsUnderWay.erase(printsUnderWay.begin());
+    done(std::move(outcome));
+    return true;
+}
+
 Result<void> FakeBrowser::Embed(WindowHandle window) {
     embeddedIn = window;
     if (!embedSucceeds) return fail(ErrorKind::unavailable, "the control could not be made");

@@ -2,6 +2,7 @@
 // messages, and fails where a test says so.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,6 +47,11 @@ public:
     std::string CurrentAddress() override { return address; }
     void EndPage() override;
     Result<ControlSettings*> Settings() override;
+    // Records the request; the print ends when the test calls endPrint.
+    void Print(const PrintRequest& request, PrintDone done) override;
+
+    // Ends the oldest print under way with the outcome; false when none is.
+    bool endPrint(PrintOutcome outcome);
 
     // A web message from the page, posted by the document at `source`.
     void postMessage(std::string_view text, std::string_view source = "about:blank");
@@ -74,6 +80,8 @@ public:
     std::string address;    // what CurrentAddress answers: the last address navigated to
     int pagesEnded = 0;     // EndPage calls
     FakeControlSettings settings;
+    std::vector<PrintRequest> prints;  // every print asked for, in order
+    std::vector<PrintDone> printsUnderWay;
 };
 
 class FakeBrowserRuntime final : public BrowserRuntime {

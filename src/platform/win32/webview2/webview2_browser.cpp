@@ -395,6 +395,10 @@ void WebView2Browser::EndPage() {
     remake(false);
 }
 
+void WebView2Browser::Print(const PrintRequest& request, PrintDone done) {
+    printing_.print(webview_, environment_, hwnd_, request, std::move(done));
+}
+
 Result<ControlSettings*> WebView2Browser::Settings() {
     if (!webview_) return fail(ErrorKind::unavailable, "the browser control is not ready");
     if (!settings_) {

@@ -11,6 +11,7 @@
 #include "platform/browser.h"
 #include "platform/win32/webview2/webview2_api.h"
 #include "platform/win32/webview2/webview2_downloads.h"
+#include "platform/win32/webview2/webview2_print.h"
 #include "platform/win32/webview2/webview2_settings.h"
 
 namespace korvel::win32 {
@@ -32,6 +33,7 @@ public:
     // Closes the control and makes it again in the same window: a new page process.
     void EndPage() override;
     Result<ControlSettings*> Settings() override;
+    void Print(const PrintRequest& request, PrintDone done) override;
 
 private:
     static Error creationFailure(std::string_view step, HRESULT result);
@@ -63,6 +65,7 @@ private:
     bool errorPageLoading_ = false;      // the host's error page is on its way in
     std::unique_ptr<WebView2Settings> settings_;
     WebView2Downloads downloads_;
+    WebView2Printing printing_;
     std::wstring dataFolder_;
     std::vector<std::string> scripts_;  // every document-start script, in order
     bool remaking_ = false;
