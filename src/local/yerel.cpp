@@ -14,7 +14,6 @@
 #include "local/yazdirma.h"
 #include "platform/varlik.h"
 #include "windows/durdu_sayfasi.h"
-#include "windows/tam_ekran.h"
 
 namespace korvel {
 namespace {
@@ -35,7 +34,7 @@ void kioskTamEkran(WindowSystem& pencereler, WebView& w, WindowHandle pencere,
         return;
     }
     w.Dispatch([&pencereler, pencere] {
-        if (!tamEkranda) tamEkranDegistir(pencereler, pencere);
+        if (!pencereler.isFullscreen(pencere)) pencereler.setFullscreen(pencere, true);
     });
 }
 
@@ -128,9 +127,11 @@ void yerelPencere(PencereOrtami o, const uygulama& u, const std::string& baslik)
     const std::string sayfa = yerelSayfa(u.anahtar);
     const bool kiosk = u.anahtar == kKioskAnahtari;
     WebView* acik = nullptr;
+    WindowHandle acikPencere = kNoWindow;
     Kapanis kapanis;
-    auto kanca = [&o, &u, &sayfa, &acik, kiosk](WebView& w, WindowHandle) {
+    auto kanca = [&o, &u, &sayfa, &acik, &acikPencere, kiosk](WebView& w, WindowHandle pencere) {
         acik = &w;
+        acikPencere = pencere;
         yerelIslevleriBagla(w, o.sistem);
         if (kiosk) {
             kioskIslevleriniBagla(w, o.sistem, u);
@@ -147,9 +148,9 @@ void yerelPencere(PencereOrtami o, const uygulama& u, const std::string& baslik)
     // keeps trying to show its page, and in its fullscreen state a close asked for at the screen
     // opens the PIN pad instead.
     auto secenekler = [&](HostOptions& hs) {
-        hs.CloseRequested = [&acik, &kapanis, kiosk] {
+        hs.CloseRequested = [&o, &acik, &acikPencere, &kapanis, kiosk] {
             if (!acik) return false;
-            if (kiosk && tamEkranda) {
+            if (kiosk && o.pencereler.isFullscreen(acikPencere)) {
                 acik->Eval(kKapatmaIstegi);
                 return true;
             }

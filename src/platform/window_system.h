@@ -4,8 +4,8 @@
 // calls straight through, while the GTK backend and the in-memory model stand in for it.
 //
 // Threads: every operation is called on the UI thread except currentThreadId, postMessage,
-// postQuitMessage (on the calling thread's own queue), isWindow and getWindowPlacement, which any
-// thread may call.
+// postQuitMessage (on the calling thread's own queue), isWindow, isFullscreen and
+// getWindowPlacement, which any thread may call.
 #pragma once
 
 #include <cstdint>
@@ -222,6 +222,14 @@ public:
     virtual MonitorHandle monitorFromRect(const Rect& rect, std::uint32_t flags) = 0;
     virtual MonitorHandle monitorFromWindow(WindowHandle window, std::uint32_t flags) = 0;
     virtual bool getMonitorInfo(MonitorHandle handle, monitor& info) = 0;
+
+    // ---- fullscreen ----
+    // Fullscreen covers the whole monitor that holds most of the window, taskbar included,
+    // without a frame; leaving it gives the window back its frame and the placement it had.
+    // Each window has its own state. Answers whether the window is fullscreen afterwards:
+    // entering fails, and the window stays as it is, when its monitor cannot be read.
+    virtual bool setFullscreen(WindowHandle window, bool fullscreen) = 0;
+    virtual bool isFullscreen(WindowHandle window) = 0;
 
     // ---- display scale ----
     // How many of the layer's pixels make an inch (kBaseDpi: 100 %), for a window and for a

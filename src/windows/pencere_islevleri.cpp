@@ -2,7 +2,6 @@
 
 #include "domain/ayarlar.h"
 #include "webview/suite_address.h"
-#include "windows/tam_ekran.h"
 
 namespace korvel {
 namespace {
@@ -34,7 +33,9 @@ std::string urunSurumu() {
 void pencereIslevleriniBagla(WebView& w, System& s, WindowSystem& pencereler,
                              const std::string& uygulamaAdi) {
     const WindowHandle pencere = w.Window();
-    auto tamEkran = [&pencereler, pencere] { return tamEkranDegistir(pencereler, pencere); };
+    auto tamEkran = [&pencereler, pencere] {
+        return pencereler.setFullscreen(pencere, !pencereler.isFullscreen(pencere));
+    };
     auto kucult = [&w, &pencereler, pencere] {
         w.Dispatch([&pencereler, pencere] { pencereler.showWindow(pencere, sw::Minimize); });
     };
@@ -47,7 +48,8 @@ void pencereIslevleriniBagla(WebView& w, System& s, WindowSystem& pencereler,
     });
     (void)w.Bind("kvTamEkran", tamEkran);
     (void)w.Bind("dorunTamEkran", tamEkran);
-    (void)w.Bind("dorunTamEkranMi", [] { return tamEkranda.load(); });
+    (void)w.Bind("dorunTamEkranMi",
+                 [&pencereler, pencere] { return pencereler.isFullscreen(pencere); });
     (void)w.Bind("kvKucult", kucult);
     (void)w.Bind("dorunKucult", kucult);
     // Takes its flag and text, or anything else, and answers nothing.

@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include "domain/klasorler.h"
-#include "windows/tam_ekran.h"
 
 namespace korvel {
 namespace {
@@ -124,7 +123,7 @@ YerlesimIzleyici::YerlesimIzleyici(System& s, WindowSystem& pencereler, std::str
     : s_(s), pencereler_(pencereler), anahtar_(std::move(anahtar)), pencere_(pencere) {}
 
 void YerlesimIzleyici::ornekle() {
-    if (!pencereler_.isWindow(pencere_) || tamEkranda) return;
+    if (!pencereler_.isWindow(pencere_) || pencereler_.isFullscreen(pencere_)) return;
     yerlesim y;
     if (!pencereler_.getWindowPlacement(pencere_, y) || y.ShowCmd == sw::ShowMinimized) return;
     std::string metin = yerlesimMetni(y);

@@ -39,16 +39,36 @@ protected:
         seen().clear();
         windows = contractBackend().make();
         ASSERT_TRUE(windows);
-        const std::string name = std::string("KorvelContract.") +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        ASSERT_TRUE(windows->registerClass(WindowClass{name, &proc, kNoIcon}));
-        window = windows->createWindow(name, "Sözleşme", kFramed, 120, 90, 640, 480);
+        ASSERT_TRUE(windows->registerClass(WindowClass{className(), &proc, kNoIcon}));
+        window = windows->createWindow(className(), "Sözleşme", kFramed, 120, 90, 640, 480);
         ASSERT_NE(window, kNoWindow);
     }
     void TearDown() override {
         if (windows && window != kNoWindow && windows->isWindow(window)) {
             windows->destroyWindow(window);
         }
+    }
+
+    static std::string className() {
+        return std::string("KorvelContract.") +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    }
+    static yerlesim placementOf(std::uint32_t showCmd, Rect r) {
+        yerlesim p;
+        p.ShowCmd = showCmd;
+        p.L = r.left;
+        p.T = r.top;
+        p.R = r.right;
+        p.B = r.bottom;
+        return p;
+    }
+    // Whether the window's placement is `p` now (and what it is, when `now` is given).
+    bool placedAs(const yerlesim& p, yerlesim* now = nullptr) {
+        yerlesim here;
+        const bool read = windows->getWindowPlacement(window, here);
+        if (now) *now = here;
+        return read && here.ShowCmd == p.ShowCmd && here.L == p.L && here.T == p.T &&
+               here.R == p.R && here.B == p.B;
     }
 
     bool settle(const std::function<bool()>& condition) {
@@ -122,20 +142,50 @@ TEST_F(WindowSystemContract, StyleAndTitle) {
 }
 
 TEST_F(WindowSystemContract, PlacementComesBackAsItWasSet) {
-    yerlesim p;
-    p.ShowCmd = sw::ShowNormal;
-    p.L = 150;
-    p.T = 100;
-    p.R = 850;
-    p.B = 600;
+    const yerlesim p = placementOf(sw::ShowNormal, Rect{150, 100, 850, 600});
     ASSERT_TRUE(windows->setWindowPlacement(window, p));
     yerlesim now;
-    EXPECT_TRUE(settle([&] {
-        return windows->getWindowPlacement(window, now) && now.ShowCmd == sw::ShowNormal &&
-               now.L == p.L && now.T == p.T && now.R == p.R && now.B == p.B;
-    })) << now.ShowCmd
-        << " " << now.L << "," << now.T << "," << now.R << "," << now.B;
+    EXPECT_TRUE(settle([&] { return placedAs(p, &now); }))
+        << now.ShowCmd << " " << now.L << "," << now.T << "," << now.R << "," << now.B;
     EXPECT_EQ(now.Length, 44u);
+}
+
+// Fullscreen covers the window's monitor without a frame and is a state of that window alone;
+// leaving it gives the window back its placement, maximized included.
+TEST_F(WindowSystemContract, FullscreenCoversTheMonitorAndComesBack) {
+    const WindowHandle other =
+        windows->createWindow(className(), "Öteki", kFramed, 200, 150, 640, 480);
+    ASSERT_NE(other, kNoWindow);
+    const yerlesim normal = placementOf(sw::ShowNormal, Rect{150, 100, 850, 600});
+    for (const std::uint32_t state : {sw::ShowNormal, sw::Maximize}) {
+        yerlesim p = normal;
+        p.ShowCmd = state;
+        ASSERT_TRUE(windows->setWindowPlacement(window, p));
+        ASSERT_TRUE(settle([&] { return placedAs(p); })) << state;
+        monitor screen;
+        ASSERT_TRUE(windows->getMonitorInfo(
+            windows->monitorFromWindow(window, monitorflag::DefaultToNearest), screen));
+
+        EXPECT_TRUE(windows->setFullscreen(window, true));
+        EXPECT_TRUE(windows->setFullscreen(window, true));  // already
+        EXPECT_TRUE(windows->isFullscreen(window));
+        EXPECT_FALSE(windows->isFullscreen(other));
+        Rect client;
+        EXPECT_TRUE(settle([&] {
+            return windows->getClientRect(window, client) &&
+                   client.right == screen.MR - screen.ML && client.bottom == screen.MB - screen.MT;
+        })) << state << ": " << client.right << "x" << client.bottom;
+
+        EXPECT_FALSE(windows->setFullscreen(window, false));
+        EXPECT_FALSE(windows->isFullscreen(window));
+        EXPECT_TRUE(settle([&] {
+            return placedAs(p) && windows->getClientRect(window, client) &&
+                   client.bottom < screen.MB - screen.MT;
+        })) << state;
+    }
+    EXPECT_FALSE(windows->setFullscreen(other, false));
+    windows->destroyWindow(other);
+    EXPECT_FALSE(windows->isFullscreen(other));
 }
 
 TEST_F(WindowSystemContract, MonitorsOfRectangles) {

@@ -300,5 +300,31 @@ TEST(Win32WindowLayer, PlacementRoundTripsAndMonitorsAreFound) {
               (std::array{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
 }
 
+// Fullscreen takes exactly the frame bits away and puts the window over the whole monitor, the
+// taskbar included; leaving gives back every style bit and the rectangle.
+TEST(Win32WindowLayer, FullscreenDropsTheFrameBitsOverTheMonitorAndComesBackExactly) {
+    win32::Win32WindowSystem& windows = windowSystem();
+    WebView* host = make(HostOptions{});
+    ASSERT_TRUE(host);
+    const HWND window = native(host->Window());
+    constexpr LONG_PTR kForeign = WS_CLIPCHILDREN;
+    SetWindowLongPtrW(window, GWL_STYLE, GetWindowLongPtrW(window, GWL_STYLE) | kForeign);
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    const RECT before = outerRect(host->Window());
+
+    ASSERT_TRUE(windows.setFullscreen(host->Window(), true));
+    EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE), style & ~LONG_PTR{0x00CF0000});
+    const RECT covered = outerRect(host->Window());
+    EXPECT_EQ((std::array{covered.left, covered.top, covered.right, covered.bottom}),
+              (std::array<LONG, 4>{0, 0, GetSystemMetrics(SM_CXSCREEN),
+                                   GetSystemMetrics(SM_CYSCREEN)}));
+
+    EXPECT_FALSE(windows.setFullscreen(host->Window(), false));
+    EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE), style);
+    const RECT after = outerRect(host->Window());
+    EXPECT_EQ((std::array{after.left, after.top, after.right, after.bottom}),
+              (std::array{before.left, before.top, before.right, before.bottom}));
+}
+
 }  // namespace
 }  // namespace korvel

@@ -56,6 +56,12 @@ std::intptr_t ListedWindowSystem::getWindowStyle(WindowHandle window) {
     return r ? r->style : 0;
 }
 
+bool ListedWindowSystem::isFullscreen(WindowHandle window) {
+    std::lock_guard guard(mutex_);
+    const WindowRecord* r = findRecord(window);
+    return r && r->fullscreen;
+}
+
 bool ListedWindowSystem::getWindowPlacement(WindowHandle window, yerlesim& placement) {
     std::lock_guard guard(mutex_);
     const WindowRecord* r = findRecord(window);

@@ -30,6 +30,7 @@ public:
     bool registerClass(const WindowClass& windowClass) override;
     bool isWindow(WindowHandle window) override;
     std::intptr_t getWindowStyle(WindowHandle window) override;
+    bool isFullscreen(WindowHandle window) override;
     bool getWindowPlacement(WindowHandle window, yerlesim& placement) override;
     MonitorHandle monitorFromWindow(WindowHandle window, std::uint32_t flags) override;
 

@@ -18,6 +18,9 @@ struct WindowRecord {
     Rect rect;    // the outer rectangle now
     Rect normal;  // the outer rectangle while neither maximized, minimized nor fullscreen
     int state = sw::ShowNormal;
+    // Fullscreen as asked for: the rectangle the window manager reports meanwhile is not a
+    // normal one.
+    bool fullscreen = false;
     bool visible = false;
     // False from the window's destruction on: its handle is never given out again.
     bool alive = true;

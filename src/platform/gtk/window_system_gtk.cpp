@@ -143,7 +143,8 @@ void GtkWindowSystem::onConfigure(WindowHandle window) {
         moved = now.left != r->rect.left || now.top != r->rect.top;
         resized = width != r->rect.right - r->rect.left || height != r->rect.bottom - r->rect.top;
         r->rect = now;
-        if (r->state == sw::ShowNormal && !r->maximizeAsked && (moved || resized)) {
+        if (r->state == sw::ShowNormal && !r->maximizeAsked && !r->fullscreen &&
+            !r->fullscreenShown && (moved || resized)) {
             r->normalBefore = r->normal;
             r->normal = now;
             r->configuredSinceState = true;
@@ -170,6 +171,7 @@ void GtkWindowSystem::onStateChanged(WindowHandle window, GdkWindowState state) 
             r->normal = r->normalBefore;
         }
         r->configuredSinceState = false;
+        r->fullscreenShown = fullscreen;
         changed = now != r->state;
         r->state = now;
         if (now == sw::Maximize) r->maximizeAsked = false;
@@ -346,9 +348,7 @@ std::intptr_t GtkWindowSystem::setWindowStyle(WindowHandle window, std::intptr_t
         before = r->style;
         r->style = style;
     }
-    const bool caption = (style & ws::Caption) == ws::Caption;
-    if (caption && leaveFullscreen(window)) gtk_window_unfullscreen(GTK_WINDOW(widget));
-    gtk_window_set_decorated(GTK_WINDOW(widget), caption);
+    gtk_window_set_decorated(GTK_WINDOW(widget), (style & ws::Caption) == ws::Caption);
     applyLimits(window);
     return before;
 }
@@ -362,11 +362,8 @@ bool GtkWindowSystem::setWindowPos(WindowHandle window, WindowHandle, std::int32
                                    std::uint32_t flags) {
     const bool moving = !(flags & swp::NoMove);
     const bool sizing = !(flags & swp::NoSize);
-    const int covered = moving && sizing ? monitorCovered(Rect{x, y, x + width, y + height}) : -1;
     GtkWidget* widget = nullptr;
     bool maximized = false;
-    bool fullscreen = false;
-    bool wasFullscreen = false;
     {
         std::lock_guard guard(mutex_);
         Record* r = windows_.find(window);
@@ -378,44 +375,16 @@ bool GtkWindowSystem::setWindowPos(WindowHandle window, WindowHandle, std::int32
             r->rect.bottom = r->rect.top + height;
         }
         if (moving || sizing) r->maximizeAsked = false;
-        wasFullscreen = r->fullscreen;
-        fullscreen = covered >= 0 && (r->style & ws::Caption) != ws::Caption;
-        r->fullscreen = fullscreen;
     }
     GtkWindow* w = GTK_WINDOW(widget);
     // A maximized GTK window keeps its maximized geometry: moving it means leaving that state.
     if (maximized && (moving || sizing)) gtk_window_unmaximize(w);
-    // The window manager keeps such a window's frame and work-area limits out of its way only
-    // in its own fullscreen state.
-    if (fullscreen) {
-        gtk_window_fullscreen_on_monitor(w, gtk_window_get_screen(w), covered);
-        return true;
-    }
-    if (wasFullscreen) gtk_window_unfullscreen(w);
     if (sizing) {
         applyLimits(window);  // a fixed-size window's limits follow its new size
         gtk_window_resize(w, std::max(1, width), std::max(1, height));
     }
     if (moving) gtk_window_move(w, x, y);
     return true;
-}
-
-int GtkWindowSystem::monitorCovered(const Rect& rect) {
-    const std::vector<Rect> monitors = monitorRects();
-    for (std::size_t i = 0; i < monitors.size(); ++i) {
-        const Rect& m = monitors[i];
-        if (m.left == rect.left && m.top == rect.top && m.right == rect.right &&
-            m.bottom == rect.bottom) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-bool GtkWindowSystem::leaveFullscreen(WindowHandle window) {
-    std::lock_guard guard(mutex_);
-    Record* r = windows_.find(window);
-    return r && std::exchange(r->fullscreen, false);
 }
 
 bool GtkWindowSystem::getClientRect(WindowHandle window, Rect& rect) {
@@ -501,7 +470,6 @@ bool GtkWindowSystem::setWindowPlacement(WindowHandle window, const yerlesim& pl
         r->maximizeAsked = placement.ShowCmd == sw::Maximize;
     }
     GtkWindow* w = GTK_WINDOW(widget);
-    if (leaveFullscreen(window)) gtk_window_unfullscreen(w);
     gtk_window_deiconify(w);
     gtk_window_unmaximize(w);
     gtk_window_resize(w, std::max(1, normal.right - normal.left),
@@ -551,6 +519,34 @@ bool GtkWindowSystem::getMonitorInfo(MonitorHandle handle, monitor& info) {
     info.WB = work.y + work.height;
     info.Flags = gdk_monitor_is_primary(m) ? 1 : 0;
     return true;
+}
+
+// ---- fullscreen ----
+
+bool GtkWindowSystem::setFullscreen(WindowHandle window, bool fullscreen) {
+    GtkWidget* widget = nullptr;
+    int monitor = -1;
+    {
+        std::lock_guard guard(mutex_);
+        Record* r = windows_.find(window);
+        if (!r) return false;
+        if (r->fullscreen == fullscreen) return fullscreen;
+        if (fullscreen) {
+            const MonitorHandle m = monitorFromRect(r->rect, monitorflag::DefaultToNearest);
+            if (m == kNoMonitor) return false;
+            monitor = static_cast<int>(static_cast<std::uintptr_t>(m) - 1);
+        }
+        r->fullscreen = fullscreen;
+        widget = r->widget;
+    }
+    GtkWindow* w = GTK_WINDOW(widget);
+    // The window manager takes the frame away and gives it back with the window's geometry.
+    if (fullscreen) {
+        gtk_window_fullscreen_on_monitor(w, gtk_window_get_screen(w), monitor);
+    } else {
+        gtk_window_unfullscreen(w);
+    }
+    return fullscreen;
 }
 
 // ---- display scale ----

@@ -56,6 +56,7 @@ public:
     bool setWindowPlacement(WindowHandle window, const yerlesim& placement) override;
     MonitorHandle monitorFromRect(const Rect& rect, std::uint32_t flags) override;
     bool getMonitorInfo(MonitorHandle handle, monitor& info) override;
+    bool setFullscreen(WindowHandle window, bool fullscreen) override;
     unsigned getDpiForWindow(WindowHandle window) override;
     unsigned getDpiForMonitor(MonitorHandle handle) override;
     IconHandle loadResourceIcon(unsigned resourceId) override;
@@ -85,9 +86,8 @@ private:
         // Maximize asked of the window manager and not yet reported: the geometry it reports
         // meanwhile is not a normal one.
         bool maximizeAsked = false;
-        // Asked of the window manager for a window without a caption placed over its whole
-        // monitor, as Windows treats such a window.
-        bool fullscreen = false;
+        // Fullscreen as the window manager last reported it.
+        bool fullscreenShown = false;
         // Size limits last given to GTK.
         Point minSize{-1, -1};
         Point maxSize{-1, -1};
@@ -98,10 +98,6 @@ private:
     // Asks the window procedure for the size limits and gives them to GTK when they changed.
     void applyLimits(WindowHandle window);
     void applyLimitsOfAll();
-    // The index of the monitor whose rectangle `rect` is exactly, or -1.
-    static int monitorCovered(const Rect& rect);
-    // Whether the window was fullscreen; it is no longer from here on.
-    bool leaveFullscreen(WindowHandle window);
     void applyIcons(WindowHandle window);
 
     const std::string iconName_;

@@ -175,7 +175,7 @@ void SimWindowSystem::place(WindowHandle window, Rect rect) {
         if (!w) return;
         before = w->rect;
         w->rect = rect;
-        if (w->state == sw::ShowNormal) w->normal = rect;
+        if (w->state == sw::ShowNormal && !w->fullscreen) w->normal = rect;
         dpiBefore = w->dpi;
         dpiNow = w->dpi = dpiAtLocked(rect);
     }
@@ -451,7 +451,7 @@ bool SimWindowSystem::getClientRect(WindowHandle window, Rect& rect) {
         std::lock_guard guard(mutex_);
         const Window* w = windows_.find(window);
         if (!w) return false;
-        style = w->style;
+        style = w->fullscreen ? 0 : w->style;
         outer = w->rect;
         dpi = w->dpi;
     }
@@ -526,6 +526,31 @@ bool SimWindowSystem::getMonitorInfo(MonitorHandle handle, monitor& info) {
     info.WB = r.bottom - 40;  // a taskbar along the bottom
     info.Flags = index == 1 ? 1 : 0;
     return true;
+}
+
+// ---- fullscreen ----
+
+bool SimWindowSystem::setFullscreen(WindowHandle window, bool fullscreen) {
+    record("setFullscreen " + std::to_string(fullscreen));
+    Rect rect;
+    {
+        std::lock_guard guard(mutex_);
+        Window* w = windows_.find(window);
+        if (!w || failing_.count("setFullscreen")) return false;
+        if (w->fullscreen == fullscreen) return fullscreen;
+        if (fullscreen) {
+            const std::size_t index =
+                chooseMonitor(monitors_, w->rect, monitorflag::DefaultToNearest, 0);
+            if (index == monitors_.size()) return false;
+            w->beforeFullscreen = w->rect;
+            rect = monitors_[index];
+        } else {
+            rect = w->beforeFullscreen;
+        }
+        w->fullscreen = fullscreen;
+    }
+    place(window, rect);
+    return fullscreen;
 }
 
 // ---- display scale ----

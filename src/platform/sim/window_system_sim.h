@@ -39,7 +39,8 @@ public:
     // scales in DPI follow in the same order; a monitor without one is at kBaseDpi (100 %).
     void setMonitors(std::vector<Rect> monitors, std::vector<unsigned> dpis = {});
     // Operations named here fail: "createWindow", "getMonitorInfo", "getWindowPlacement",
-    // "setWindowPlacement", "setWindowPos", "registerClass", "setWindowAttribute".
+    // "setWindowPlacement", "setWindowPos", "registerClass", "setWindowAttribute",
+    // "setFullscreen".
     void failOperation(const std::string& name);
     // How long getMessage waits on an empty queue before it gives up with a quit message and
     // sets timedOut().
@@ -102,6 +103,7 @@ public:
     bool setWindowPlacement(WindowHandle window, const yerlesim& placement) override;
     MonitorHandle monitorFromRect(const Rect& rect, std::uint32_t flags) override;
     bool getMonitorInfo(MonitorHandle handle, monitor& info) override;
+    bool setFullscreen(WindowHandle window, bool fullscreen) override;
     unsigned getDpiForWindow(WindowHandle window) override;
     unsigned getDpiForMonitor(MonitorHandle handle) override;
     IconHandle loadResourceIcon(unsigned resourceId) override;
@@ -120,6 +122,7 @@ private:
     struct Window : WindowRecord {
         std::string title;
         unsigned dpi = kBaseDpi;
+        Rect beforeFullscreen;
     };
     struct Timer {
         std::chrono::milliseconds interval;

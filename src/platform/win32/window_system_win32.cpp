@@ -174,6 +174,7 @@ WindowHandle Win32WindowSystem::createWindow(std::string_view className, std::st
 
 bool Win32WindowSystem::destroyWindow(WindowHandle window) {
     network_.forget(window);
+    fullscreen_.forget(native(window));
     return DestroyWindow(native(window));
 }
 
@@ -259,6 +260,20 @@ bool Win32WindowSystem::getMonitorInfo(MonitorHandle screen, monitor& info) {
     if (!GetMonitorInfoW(native(screen), &record)) return false;
     std::memcpy(static_cast<void*>(&info), &record, sizeof record);
     return true;
+}
+
+bool Win32WindowSystem::setFullscreen(WindowHandle window, bool fullscreen) {
+    const bool now = fullscreen_.contains(native(window));
+    if (fullscreen == now) return now;
+    if (!fullscreen) {
+        fullscreen_.leave(native(window));
+        return false;
+    }
+    return fullscreen_.enter(native(window));
+}
+
+bool Win32WindowSystem::isFullscreen(WindowHandle window) {
+    return fullscreen_.contains(native(window));
 }
 
 unsigned Win32WindowSystem::getDpiForWindow(WindowHandle window) {

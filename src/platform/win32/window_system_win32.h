@@ -1,8 +1,9 @@
 // The window layer on user32: every operation passes straight to the Windows call of the
-// same name, but for the network report (network_report.h). Handles are the platform's own,
+// same name, but for fullscreen (fullscreen_win32.h) and the network report (network_report.h). Handles are the platform's own,
 // carried in the layer's handle types.
 #pragma once
 
+#include "platform/win32/fullscreen_win32.h"
 #include "platform/win32/network_report.h"
 #include "platform/window_system.h"
 
@@ -45,6 +46,8 @@ public:
     MonitorHandle monitorFromRect(const Rect& rect, std::uint32_t flags) override;
     MonitorHandle monitorFromWindow(WindowHandle window, std::uint32_t flags) override;
     bool getMonitorInfo(MonitorHandle screen, monitor& info) override;
+    bool setFullscreen(WindowHandle window, bool fullscreen) override;
+    bool isFullscreen(WindowHandle window) override;
     unsigned getDpiForWindow(WindowHandle window) override;
     unsigned getDpiForMonitor(MonitorHandle handle) override;
 
@@ -61,6 +64,7 @@ public:
 
 private:
     NetworkReport network_;
+    FullscreenWindows fullscreen_;
 };
 
 }  // namespace korvel::win32

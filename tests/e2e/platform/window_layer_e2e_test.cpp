@@ -1,5 +1,5 @@
 // The GTK window layer under a real window manager: placement records survive maximizing and
-// restoring, a window without a caption placed over its monitor covers it and comes back, sizes and
+// restoring, a fullscreen window covers its monitor and comes back, sizes and
 // limits reach the window, the executable's icon is the picture it was named, monitors answer for
 // on- and off-screen rectangles.
 #include <gtest/gtest.h>
@@ -106,16 +106,13 @@ TEST_F(WindowLayerE2E, PlacementSurvivesMaximizeAndRestore) {
 }
 
 // How a kiosk leaves a maximized window for the whole screen and comes back to its frame.
-TEST_F(WindowLayerE2E, CaptionlessWindowOverItsMonitorCoversItAndComesBack) {
+TEST_F(WindowLayerE2E, FullscreenCoversTheMonitorAndComesBack) {
     const Rect normal{100, 80, 900, 680};
     yerlesim p = placementOf(sw::Maximize, normal);
     ASSERT_TRUE(windows->setWindowPlacement(window, p));
     ASSERT_TRUE(settle([&] { return placedAt(sw::Maximize, normal); })) << placementText();
 
-    const std::intptr_t framed = windows->getWindowStyle(window);
-    ASSERT_EQ(framed & ws::Caption, ws::Caption);
-    windows->setWindowStyle(window, framed & ~ws::Caption);
-    windows->setWindowPos(window, kNoWindow, 0, 0, 1280, 800, swp::NoZOrder | swp::FrameChanged);
+    ASSERT_TRUE(windows->setFullscreen(window, true));
     GtkWindow* gtk = dynamic_cast<gtk::GtkWindowSystem&>(*windows).gtkWindow(window);
     ASSERT_NE(gtk, nullptr);
     const auto covers = [&] {  // the frame as the window manager placed it
@@ -125,10 +122,11 @@ TEST_F(WindowLayerE2E, CaptionlessWindowOverItsMonitorCoversItAndComesBack) {
     };
     EXPECT_TRUE(settle(covers));
 
-    windows->setWindowStyle(window, framed);
-    p.ShowCmd = sw::ShowNormal;
-    ASSERT_TRUE(windows->setWindowPlacement(window, p));
-    EXPECT_TRUE(settle([&] { return placedAt(sw::ShowNormal, normal) && !covers(); }));
+    EXPECT_FALSE(windows->setFullscreen(window, false));
+    EXPECT_TRUE(settle([&] { return placedAt(sw::Maximize, normal) && !covers(); }))
+        << placementText();
+    windows->showWindow(window, sw::Restore);
+    EXPECT_TRUE(settle([&] { return placedAt(sw::ShowNormal, normal); })) << placementText();
     EXPECT_TRUE(gtk_window_get_decorated(gtk));
 }
 

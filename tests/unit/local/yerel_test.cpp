@@ -11,7 +11,6 @@
 #include "platform/varlik.h"
 #include "sirali_cagrilar.h"
 #include "webview/bridge.h"
-#include "windows/tam_ekran.h"
 
 namespace korvel {
 namespace {
@@ -128,16 +127,15 @@ TEST_F(Yerel, VersionedStoreFunctions) {
 
 TEST_F(Yerel, LabelProgramStaysAsItOpened) {
     ac("pelta", 1200ms);
-    EXPECT_FALSE(tamEkranda);
-    EXPECT_EQ(tarayici.last->navigations, std::vector<std::string>{"html:" + yerelSayfa("pelta")});
+    EXPECT_FALSE(pencereler.called("setFullscreen 1"));
+    EXPECT_EQ(tarayici.last->navigations,
+              std::vector<std::string>{"html:" + yerelSayfa("pelta")});
 }
 
 TEST_F(Yerel, KioskGoesFullscreenByItself) {
     const auto sure = ac("olvin", 1200ms);
-    EXPECT_TRUE(tamEkranda);
-    EXPECT_TRUE(pencereler.called("setWindowPos 0 0 1920 1080 0x224"));
+    EXPECT_TRUE(pencereler.called("setFullscreen 1"));
     EXPECT_GE(sure, 900ms + 1200ms);
-    tamEkranda = false;  // the window is gone
 }
 
 }  // namespace

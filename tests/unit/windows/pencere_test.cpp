@@ -9,7 +9,6 @@
 #include "webview/bridge.h"
 #include "windows/kabuk_betigi.h"
 #include "windows/pencere_islevleri.h"
-#include "windows/tam_ekran.h"
 
 namespace korvel {
 namespace {
@@ -163,7 +162,7 @@ TEST_F(Pencere, FullscreenMinimizeAndTheDorunFunctions) {
             once = pencereler.windowRect(h);
             stilOnce = pencereler.getWindowStyle(h);
             cagir(b, 1, "kvTamEkran", "[]");
-            EXPECT_TRUE(tamEkranda);
+            EXPECT_TRUE(pencereler.isFullscreen(h));
             cagir(b, 2, "dorunTamEkranMi", "[]");
             cagir(b, 3, "dorunTamEkran", "[]");
             cagir(b, 4, "dorunTamEkranMi", "[]");

@@ -4,7 +4,6 @@
 
 #include "platform/sim/system_sim.h"
 #include "platform/sim/window_system_sim.h"
-#include "windows/tam_ekran.h"
 
 namespace korvel {
 namespace {
@@ -168,11 +167,11 @@ TEST_F(Yerlesim, WatcherSkipsFullscreenAndWritesAfterwards) {
     pencereler.showWindow(pencere, sw::Show);
     YerlesimIzleyici izleyici(s, pencereler, "lms", pencere);
     izleyici.ornekle();
-    ASSERT_TRUE(tamEkranDegistir(pencereler, pencere));
+    ASSERT_TRUE(pencereler.setFullscreen(pencere, true));
     s.addFile(dosya(), "elle");
     izleyici.ornekle();
     EXPECT_EQ(s.fileBytes(dosya()), "elle");
-    ASSERT_FALSE(tamEkranDegistir(pencereler, pencere));
+    ASSERT_FALSE(pencereler.setFullscreen(pencere, false));
     izleyici.ornekle();  // the same placement as before fullscreen: nothing to write
     EXPECT_EQ(s.fileBytes(dosya()), "elle");
     pencereler.showWindow(pencere, sw::Maximize);
