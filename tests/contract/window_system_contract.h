@@ -174,7 +174,8 @@ TEST_F(WindowSystemContract, FullscreenCoversTheMonitorAndComesBack) {
         EXPECT_TRUE(settle([&] {
             return windows->getClientRect(window, client) &&
                    client.right == screen.MR - screen.ML && client.bottom == screen.MB - screen.MT;
-        })) << state << ": " << client.right << "x" << client.bottom;
+        })) << state
+            << ": " << client.right << "x" << client.bottom;
 
         EXPECT_FALSE(windows->setFullscreen(window, false));
         EXPECT_FALSE(windows->isFullscreen(window));
@@ -212,7 +213,8 @@ TEST_F(WindowSystemContract, AWindowIconAnswersTheOneItReplaces) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / "korvel-contract-lms.ico";
     const std::string_view bytes = varlik("simge/lms.ico");
-    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     const std::u8string name = file.u8string();
     const std::string path(name.begin(), name.end());
     const IconHandle first = windows->loadIconFile(path, 32);

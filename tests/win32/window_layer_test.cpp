@@ -315,9 +315,9 @@ TEST(Win32WindowLayer, FullscreenDropsTheFrameBitsOverTheMonitorAndComesBackExac
     ASSERT_TRUE(windows.setFullscreen(host->Window(), true));
     EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE), style & ~LONG_PTR{0x00CF0000});
     const RECT covered = outerRect(host->Window());
-    EXPECT_EQ((std::array{covered.left, covered.top, covered.right, covered.bottom}),
-              (std::array<LONG, 4>{0, 0, GetSystemMetrics(SM_CXSCREEN),
-                                   GetSystemMetrics(SM_CYSCREEN)}));
+    EXPECT_EQ(
+        (std::array{covered.left, covered.top, covered.right, covered.bottom}),
+        (std::array<LONG, 4>{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
 
     EXPECT_FALSE(windows.setFullscreen(host->Window(), false));
     EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE), style);

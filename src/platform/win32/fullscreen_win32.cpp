@@ -3,8 +3,8 @@
 namespace korvel::win32 {
 namespace {
 
-constexpr LONG_PTR kFrameBits = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
-                                WS_MAXIMIZEBOX;  // 0x00CF0000
+constexpr LONG_PTR kFrameBits =
+    WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;     // 0x00CF0000
 constexpr UINT kEnterFlags = SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOOWNERZORDER;  // 0x0224
 constexpr UINT kLeaveFlags = kEnterFlags | SWP_NOSIZE | SWP_NOMOVE;                // 0x0227
 
