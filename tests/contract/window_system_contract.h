@@ -179,10 +179,12 @@ TEST_F(WindowSystemContract, FullscreenCoversTheMonitorAndComesBack) {
 
         EXPECT_FALSE(windows->setFullscreen(window, false));
         EXPECT_FALSE(windows->isFullscreen(window));
+        yerlesim now;
         EXPECT_TRUE(settle([&] {
-            return placedAs(p) && windows->getClientRect(window, client) &&
+            return placedAs(p, &now) && windows->getClientRect(window, client) &&
                    client.bottom < screen.MB - screen.MT;
-        })) << state;
+        })) << state << ": " << now.ShowCmd << " " << now.L << "," << now.T << "," << now.R << ","
+            << now.B << " " << client.right << "x" << client.bottom;
     }
     EXPECT_FALSE(windows->setFullscreen(other, false));
     windows->destroyWindow(other);

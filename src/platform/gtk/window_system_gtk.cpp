@@ -526,6 +526,8 @@ bool GtkWindowSystem::getMonitorInfo(MonitorHandle handle, monitor& info) {
 bool GtkWindowSystem::setFullscreen(WindowHandle window, bool fullscreen) {
     GtkWidget* widget = nullptr;
     int monitor = -1;
+    Rect normal;
+    bool maximized = false;
     {
         std::lock_guard guard(mutex_);
         Record* r = windows_.find(window);
@@ -538,15 +540,30 @@ bool GtkWindowSystem::setFullscreen(WindowHandle window, bool fullscreen) {
         }
         r->fullscreen = fullscreen;
         widget = r->widget;
+        normal = r->normal;
+        if (fullscreen) r->maximizedBeforeFullscreen = r->state == sw::Maximize || r->maximizeAsked;
+        maximized = r->maximizedBeforeFullscreen;
+        // Until the window manager reports the maximized state again, the geometry it reports is
+        // not a normal one.
+        if (!fullscreen && maximized) r->maximizeAsked = true;
     }
     GtkWindow* w = GTK_WINDOW(widget);
-    // The window manager takes the frame away and gives it back with the window's geometry.
     if (fullscreen) {
         gtk_window_fullscreen_on_monitor(w, gtk_window_get_screen(w), monitor);
-    } else {
-        gtk_window_unfullscreen(w);
+        return true;
     }
-    return fullscreen;
+    gtk_window_unfullscreen(w);
+    // The way back does not rest on what the window manager remembers (it knows no earlier
+    // geometry of a window that went fullscreen as it was first shown, and may drop the
+    // maximized state meanwhile): the window gets its state and normal rectangle again.
+    if (maximized) {
+        gtk_window_maximize(w);
+    } else {
+        gtk_window_resize(w, std::max(1, normal.right - normal.left),
+                          std::max(1, normal.bottom - normal.top));
+        gtk_window_move(w, normal.left, normal.top);
+    }
+    return false;
 }
 
 // ---- display scale ----

@@ -86,8 +86,10 @@ private:
         // Maximize asked of the window manager and not yet reported: the geometry it reports
         // meanwhile is not a normal one.
         bool maximizeAsked = false;
-        // Fullscreen as the window manager last reported it.
+        // Fullscreen as the window manager last reported it, and whether the window was
+        // maximized when it went fullscreen.
         bool fullscreenShown = false;
+        bool maximizedBeforeFullscreen = false;
         // Size limits last given to GTK.
         Point minSize{-1, -1};
         Point maxSize{-1, -1};

@@ -122,8 +122,13 @@ TEST_F(WindowLayerE2E, FullscreenCoversTheMonitorAndComesBack) {
     };
     EXPECT_TRUE(settle(covers));
 
+    const auto fullscreenShown = [&] {
+        return (gdk_window_get_state(gtk_widget_get_window(GTK_WIDGET(gtk))) &
+                GDK_WINDOW_STATE_FULLSCREEN) != 0;
+    };
+    EXPECT_TRUE(settle(fullscreenShown));
     EXPECT_FALSE(windows->setFullscreen(window, false));
-    EXPECT_TRUE(settle([&] { return placedAt(sw::Maximize, normal) && !covers(); }))
+    EXPECT_TRUE(settle([&] { return placedAt(sw::Maximize, normal) && !fullscreenShown(); }))
         << placementText();
     windows->showWindow(window, sw::Restore);
     EXPECT_TRUE(settle([&] { return placedAt(sw::ShowNormal, normal); })) << placementText();
