@@ -1,7 +1,9 @@
-// The window layer: the vocabulary in which the host, the placement memory and fullscreen are
-// written. It mirrors the user32 model (handles, style bits, placement and monitor records,
-// position moves, thread message queues, a message loop) so that the Windows backend passes the
-// calls straight through, while the GTK backend and the in-memory model stand in for it.
+// The window layer: the vocabulary in which the host, the placement memory and the window's
+// chrome are written. Its windows, messages and loop follow the user32 model (handles, style bits,
+// placement and monitor records, position moves, thread message queues), which the Windows backend
+// passes straight through and the GTK backend and the in-memory model stand in for. What the
+// product asks of a window in its own terms (fullscreen, a dark title bar in its colours, size
+// limits) each backend does in its own way.
 //
 // Threads: every operation is called on the UI thread except currentThreadId, postMessage,
 // postQuitMessage (on the calling thread's own queue), isWindow, isFullscreen and
@@ -10,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,15 +60,18 @@ struct monitor {
 };
 static_assert(sizeof(monitor) == 40);
 
-// What WM_GETMINMAXINFO's lParam points at (MINMAXINFO).
-struct MinMaxInfo {
-    Point ptReserved;
-    Point ptMaxSize;
-    Point ptMaxPosition;
-    Point ptMinTrackSize;
-    Point ptMaxTrackSize;
+// A width and a height.
+struct Size {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
 };
-static_assert(sizeof(MinMaxInfo) == 40);
+
+// A colour by its red, green and blue parts.
+struct Colour {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+};
 
 // One message of a thread's queue (MSG without time and cursor position).
 struct Msg {
@@ -83,7 +89,6 @@ constexpr std::uint32_t Size = 0x0005;
 constexpr std::uint32_t Activate = 0x0006;
 constexpr std::uint32_t Close = 0x0010;
 constexpr std::uint32_t Quit = 0x0012;
-constexpr std::uint32_t GetMinMaxInfo = 0x0024;
 constexpr std::uint32_t SetIcon = 0x0080;
 constexpr std::uint32_t NcLButtonDown = 0x00A1;
 constexpr std::uint32_t Timer = 0x0113;
@@ -240,7 +245,7 @@ public:
     virtual unsigned getDpiForWindow(WindowHandle window) = 0;
     virtual unsigned getDpiForMonitor(MonitorHandle handle) = 0;
 
-    // ---- icons and title-bar colours ----
+    // ---- icons and the title bar ----
     // The executable's icon resource at the system's default icon size, shared.
     virtual IconHandle loadResourceIcon(unsigned resourceId) = 0;
     // An icon file at the given width and height; kNoIcon when it cannot be loaded. The caller
@@ -250,10 +255,16 @@ public:
     virtual IconHandle setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) = 0;
     // Frees an icon from loadIconFile.
     virtual void destroyIcon(IconHandle icon) = 0;
-    // One 32-bit title-bar attribute (DwmSetWindowAttribute). False when the facility is absent
-    // or the attribute is unknown.
-    virtual bool setWindowAttribute(WindowHandle window, std::uint32_t attribute,
-                                    std::uint32_t value) = 0;
+    // A dark title bar with these colours behind and for the text; a system without them keeps
+    // its own look.
+    virtual void setTitleBarColours(WindowHandle window, Colour background, Colour text) = 0;
+
+    // ---- size limits ----
+    // The smallest and the largest outer size the user can give the window, in 1/96 inch, which
+    // the window system takes at the window's display scale; none: no limit of that kind. The
+    // largest size is also the size of the maximized window.
+    virtual void setSizeLimits(WindowHandle window, std::optional<Size> minimum,
+                               std::optional<Size> maximum) = 0;
 
     // ---- timers and the network ----
     // `milliseconds` from now, and again every `milliseconds` until killTimer, a wm::Timer message

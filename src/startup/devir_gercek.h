@@ -1,5 +1,5 @@
-// The hand-over operations of a real process. An operation whose window is not part of this build
-// yet (the launcher) tells the user so in a message box.
+// The hand-over operations of a real process: each opens its window, or installs and removes,
+// with the platform bundle that `main` made.
 #pragma once
 
 #include "platform/platform.h"

@@ -5,6 +5,7 @@
 #include <exception>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/host_log.h"
@@ -154,19 +155,6 @@ std::intptr_t webview::wndproc(WindowSystem& windows, WindowHandle window, std::
             if (!host->destroying_ && host->closeRequested_ && host->closeRequested_()) return 0;
             windows.destroyWindow(window);
             return 0;
-        case wm::GetMinMaxInfo: {
-            auto* info = reinterpret_cast<MinMaxInfo*>(lParam);
-            const unsigned dpi = windows.getDpiForWindow(window);
-            auto pixels = [dpi](Point units) {
-                return Point{toPixels(units.x, dpi), toPixels(units.y, dpi)};
-            };
-            if (host->maxsz.x > 0 && host->maxsz.y > 0) {
-                info->ptMaxSize = pixels(host->maxsz);
-                info->ptMaxTrackSize = pixels(host->maxsz);
-            }
-            if (host->minsz.x > 0 && host->minsz.y > 0) info->ptMinTrackSize = pixels(host->minsz);
-            return 0;
-        }
         case wm::DpiChanged: {
             const Rect suggested = *reinterpret_cast<const Rect*>(lParam);
             if (!host->placing_) {
@@ -276,12 +264,13 @@ void webview::SetTitle(std::string_view title) {
 void webview::SetSize(int width, int height, Hint hint) {
     const std::intptr_t style = windows_.getWindowStyle(hwnd);
     windows_.setWindowStyle(hwnd, hint == Hint::Fixed ? style & ~kSizingBits : style | kSizingBits);
-    if (hint == Hint::Max) {
-        maxsz = Point{width, height};
-        return;
-    }
-    if (hint == Hint::Min) {
-        minsz = Point{width, height};
+    if (hint == Hint::Max || hint == Hint::Min) {
+        (hint == Hint::Max ? maxsz : minsz) = Point{width, height};
+        // A limit with a side that is not above zero is none.
+        auto limit = [](Point p) {
+            return p.x > 0 && p.y > 0 ? std::optional<Size>(Size{p.x, p.y}) : std::nullopt;
+        };
+        windows_.setSizeLimits(hwnd, limit(minsz), limit(maxsz));
         return;
     }
     const unsigned dpi = windows_.getDpiForWindow(hwnd);

@@ -75,7 +75,7 @@ public:
     WindowHandle hwnd = kNoWindow;
     std::unique_ptr<Browser> browser;
     bool autofocus = true;
-    // The limits of SetSize in 1/96 inch; WM_GETMINMAXINFO gives them at the window's scale.
+    // The limits of SetSize in 1/96 inch.
     Point maxsz;
     Point minsz;
 

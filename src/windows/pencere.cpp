@@ -72,7 +72,7 @@ void pencere(PencereOrtami o, const std::string& anahtar, const std::string& adr
     }
     const WindowHandle tutamac = w->Window();
     w->SetSize(kEnKucukGenislik, kEnKucukYukseklik, Hint::Min);
-    koyuBaslik(o.pencereler, tutamac);
+    o.pencereler.setTitleBarColours(tutamac, kBaslikZemini, kBaslikYazisi);
     simgeAta(o.sistem, o.pencereler, tutamac, anahtar);
     pencereIslevleriniBagla(*w, o.sistem, o.pencereler, baslik);
     if (const std::string betik = kabukBetigi(); !betik.empty()) w->Init(betik);

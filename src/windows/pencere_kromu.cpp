@@ -6,12 +6,6 @@
 namespace korvel {
 namespace {
 
-// Title-bar attributes.
-constexpr std::uint32_t kKoyuMod = 20;
-constexpr std::uint32_t kKoyuModEski = 19;  // the same switch on older systems
-constexpr std::uint32_t kBaslikRengi = 35;
-constexpr std::uint32_t kYaziRengi = 36;
-
 std::string ilkDolu(const System& s, std::initializer_list<std::string_view> adlar) {
     for (std::string_view ad : adlar) {
         std::string deger = s.environment(ad);
@@ -48,13 +42,6 @@ void simgeVer(WindowSystem& pencereler, WindowHandle pencere, IconSize tur,
 }
 
 }  // namespace
-
-void koyuBaslik(WindowSystem& pencereler, WindowHandle pencere) {
-    (void)pencereler.setWindowAttribute(pencere, kKoyuMod, 1);
-    (void)pencereler.setWindowAttribute(pencere, kKoyuModEski, 1);
-    (void)pencereler.setWindowAttribute(pencere, kBaslikRengi, kBaslikZemini);
-    (void)pencereler.setWindowAttribute(pencere, kYaziRengi, kBaslikYazisi);
-}
 
 std::string geciciKlasor(const System& s) {
     if (s.pathStyle() == PathStyle::windows) {

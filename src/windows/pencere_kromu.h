@@ -10,12 +10,9 @@
 
 namespace korvel {
 
-// Title-bar colours as 0x00BBGGRR values: #0B1120 behind, #E6EBF5 for the text.
-constexpr std::uint32_t kBaslikZemini = 0x0020110B;
-constexpr std::uint32_t kBaslikYazisi = 0x00F5EBE6;
-
-// Dark mode and the colours above; a platform without them keeps its own look.
-void koyuBaslik(WindowSystem& pencereler, WindowHandle pencere);
+// The dark title bar's colours: #0B1120 behind, #E6EBF5 for the text.
+constexpr Colour kBaslikZemini{0x0B, 0x11, 0x20};
+constexpr Colour kBaslikYazisi{0xE6, 0xEB, 0xF5};
 
 // The user's folder for temporary files.
 std::string geciciKlasor(const System& s);

@@ -209,7 +209,6 @@ void GtkWindowSystem::onDestroyed(WindowHandle window) {
 
 Msg GtkWindowSystem::getMessage() {
     for (;;) {
-        applyLimitsOfAll();
         {
             std::lock_guard guard(mutex_);
             if (std::optional<Msg> msg = queues_.take(queues_.current())) return *msg;
@@ -413,46 +412,42 @@ int GtkWindowSystem::getSystemMetrics(int index) {
 
 // ---- size limits ----
 
-void GtkWindowSystem::applyLimits(WindowHandle window) {
-    MinMaxInfo info;
-    info.ptMinTrackSize = {1, 1};
-    info.ptMaxTrackSize = {std::numeric_limits<std::int16_t>::max(),
-                           std::numeric_limits<std::int16_t>::max()};
-    info.ptMaxSize = info.ptMaxTrackSize;
-    sendMessage(window, wm::GetMinMaxInfo, 0, reinterpret_cast<std::intptr_t>(&info));
+void GtkWindowSystem::setSizeLimits(WindowHandle window, std::optional<Size> minimum,
+                                    std::optional<Size> maximum) {
+    {
+        std::lock_guard guard(mutex_);
+        Record* r = windows_.find(window);
+        if (!r) return;
+        r->minimum = minimum;
+        r->maximum = maximum;
+    }
+    applyLimits(window);
+}
 
+void GtkWindowSystem::applyLimits(WindowHandle window) {
     std::lock_guard guard(mutex_);
     Record* r = windows_.find(window);
     if (!r) return;
-    Point minSize = info.ptMinTrackSize;
-    Point maxSize = info.ptMaxTrackSize;
+    constexpr std::int32_t kLargest = std::numeric_limits<std::int16_t>::max();
+    Size minSize = r->minimum.value_or(Size{1, 1});
+    Size maxSize = r->maximum.value_or(Size{kLargest, kLargest});
     if (!(r->style & ws::ThickFrame)) {
-        // No sizing border: the window keeps the size it has.
-        minSize = maxSize = Point{r->rect.right - r->rect.left, r->rect.bottom - r->rect.top};
+        minSize = maxSize = Size{r->rect.right - r->rect.left, r->rect.bottom - r->rect.top};
     }
-    if (minSize.x == r->minSize.x && minSize.y == r->minSize.y && maxSize.x == r->maxSize.x &&
-        maxSize.y == r->maxSize.y) {
+    if (minSize.width == r->minGiven.width && minSize.height == r->minGiven.height &&
+        maxSize.width == r->maxGiven.width && maxSize.height == r->maxGiven.height) {
         return;
     }
-    r->minSize = minSize;
-    r->maxSize = maxSize;
+    r->minGiven = minSize;
+    r->maxGiven = maxSize;
     GdkGeometry geometry{};
-    geometry.min_width = std::max(1, minSize.x);
-    geometry.min_height = std::max(1, minSize.y);
-    geometry.max_width = std::max(geometry.min_width, maxSize.x);
-    geometry.max_height = std::max(geometry.min_height, maxSize.y);
+    geometry.min_width = std::max(1, minSize.width);
+    geometry.min_height = std::max(1, minSize.height);
+    geometry.max_width = std::max(geometry.min_width, maxSize.width);
+    geometry.max_height = std::max(geometry.min_height, maxSize.height);
     gtk_window_set_geometry_hints(
         GTK_WINDOW(r->widget), nullptr, &geometry,
         static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
-}
-
-void GtkWindowSystem::applyLimitsOfAll() {
-    std::vector<WindowHandle> live;
-    {
-        std::lock_guard guard(mutex_);
-        live = windows_.alive();
-    }
-    for (WindowHandle window : live) applyLimits(window);
 }
 
 // ---- placement and monitors ----
@@ -643,15 +638,11 @@ void GtkWindowSystem::applyIcons(WindowHandle window) {
     g_list_free(list);
 }
 
-bool GtkWindowSystem::setWindowAttribute(WindowHandle window, std::uint32_t attribute,
-                                         std::uint32_t value) {
-    // Only the dark-mode switch has a counterpart; the frame's colours belong to the window
-    // manager.
-    constexpr std::uint32_t kDarkModeOld = 19, kDarkMode = 20;
-    if (!isWindow(window) || (attribute != kDarkMode && attribute != kDarkModeOld)) return false;
-    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme",
-                 value != 0 ? TRUE : FALSE, nullptr);
-    return true;
+void GtkWindowSystem::setTitleBarColours(WindowHandle window, Colour, Colour) {
+    // The frame and its colours belong to the window manager: the window asks for the dark
+    // variant of the theme.
+    if (!isWindow(window)) return;
+    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
 }
 
 // ---- timers and the network ----

@@ -1,6 +1,7 @@
-// The window layer on GTK 3. Style bits become decorations and size limits, placement and show
-// state are tracked from the window's configure and state events, monitors are the display's
-// GdkMonitors, and each thread's message queue is a locked list that wakes the GLib main context.
+// The window layer on GTK 3. Style bits become decorations, size limits GTK's geometry hints and
+// fullscreen the window manager's own; placement and show state are tracked from the window's
+// configure and state events, monitors are the display's GdkMonitors, and each thread's message
+// queue is a locked list that wakes the GLib main context.
 // GTK's own events reach the window procedure as the messages it expects (close, destroy, move,
 // size, activate).
 //
@@ -16,6 +17,7 @@
 #include <gtk/gtk.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/common/listed_window_system.h"
@@ -63,8 +65,9 @@ public:
     IconHandle loadIconFile(const std::string& path, int size) override;
     IconHandle setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) override;
     void destroyIcon(IconHandle icon) override;
-    bool setWindowAttribute(WindowHandle window, std::uint32_t attribute,
-                            std::uint32_t value) override;
+    void setTitleBarColours(WindowHandle window, Colour background, Colour text) override;
+    void setSizeLimits(WindowHandle window, std::optional<Size> minimum,
+                       std::optional<Size> maximum) override;
     bool setTimer(WindowHandle window, std::uintptr_t id, std::uint32_t milliseconds) override;
     bool killTimer(WindowHandle window, std::uintptr_t id) override;
     bool notifyNetworkAvailable(WindowHandle window, std::uint32_t message) override;
@@ -90,16 +93,18 @@ private:
         // maximized when it went fullscreen.
         bool fullscreenShown = false;
         bool maximizedBeforeFullscreen = false;
-        // Size limits last given to GTK.
-        Point minSize{-1, -1};
-        Point maxSize{-1, -1};
+        // The limits asked for, and those last given to GTK.
+        std::optional<Size> minimum;
+        std::optional<Size> maximum;
+        Size minGiven{-1, -1};
+        Size maxGiven{-1, -1};
     };
 
     const WindowRecord* findRecord(WindowHandle window) const override;
     void wakeWaiting() override;
-    // Asks the window procedure for the size limits and gives them to GTK when they changed.
+    // Gives GTK the window's size limits when they changed: a window without a sizing border
+    // keeps the size it has.
     void applyLimits(WindowHandle window);
-    void applyLimitsOfAll();
     void applyIcons(WindowHandle window);
 
     const std::string iconName_;

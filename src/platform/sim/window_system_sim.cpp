@@ -142,27 +142,28 @@ std::intptr_t SimWindowSystem::sendMessage(WindowHandle window, std::uint32_t me
     return proc ? proc(*this, window, message, wParam, lParam) : 0;
 }
 
-MinMaxInfo SimWindowSystem::queryLimits(WindowHandle window) {
-    Rect screen;
-    int border = 0;
-    {
-        std::lock_guard guard(mutex_);
-        const Window* w = windows_.find(window);
-        if (!w) return {};
-        border = (w->style & ws::ThickFrame) ? frame.sizingBorder : 0;
-        const std::size_t index =
-            chooseMonitor(monitors_, w->normal, monitorflag::DefaultToPrimary, 0);
-        screen = index < monitors_.size() ? monitors_[index] : Rect{};
+SimWindowSystem::Limits SimWindowSystem::limitsOf(WindowHandle window) {
+    std::lock_guard guard(mutex_);
+    const Window* w = windows_.find(window);
+    if (!w) return {};
+    // Maximized, the sizing border lies outside the monitor.
+    const int border = (w->style & ws::ThickFrame) ? frame.sizingBorder : 0;
+    const std::size_t index = chooseMonitor(monitors_, w->normal, monitorflag::DefaultToPrimary, 0);
+    const Rect screen = index < monitors_.size() ? monitors_[index] : Rect{};
+    constexpr std::int32_t kLargest = std::numeric_limits<std::int16_t>::max();
+    Limits limits{Size{136, 39}, Size{kLargest, kLargest},
+                  Rect{screen.left - border, screen.top - border, screen.right + border,
+                       screen.bottom + border}};
+    auto pixels = [dpi = w->dpi](Size s) {
+        return Size{toPixels(s.width, dpi), toPixels(s.height, dpi)};
+    };
+    if (w->maximum) {
+        limits.maxTrack = pixels(*w->maximum);
+        limits.maximized.right = limits.maximized.left + limits.maxTrack.width;
+        limits.maximized.bottom = limits.maximized.top + limits.maxTrack.height;
     }
-    MinMaxInfo info;
-    info.ptMaxSize = {screen.right - screen.left + 2 * border,
-                      screen.bottom - screen.top + 2 * border};
-    info.ptMaxPosition = {screen.left - border, screen.top - border};
-    info.ptMinTrackSize = {136, 39};
-    info.ptMaxTrackSize = {std::numeric_limits<std::int16_t>::max(),
-                           std::numeric_limits<std::int16_t>::max()};
-    sendMessage(window, wm::GetMinMaxInfo, 0, reinterpret_cast<std::intptr_t>(&info));
-    return info;
+    if (w->minimum) limits.minTrack = pixels(*w->minimum);
+    return limits;
 }
 
 void SimWindowSystem::place(WindowHandle window, Rect rect) {
@@ -206,9 +207,9 @@ bool SimWindowSystem::userResize(WindowHandle window, std::int32_t width, std::i
         if (!w || !(w->style & ws::ThickFrame)) return false;
         rect = w->rect;
     }
-    const MinMaxInfo limits = queryLimits(window);
-    width = std::clamp(width, limits.ptMinTrackSize.x, limits.ptMaxTrackSize.x);
-    height = std::clamp(height, limits.ptMinTrackSize.y, limits.ptMaxTrackSize.y);
+    const Limits limits = limitsOf(window);
+    width = std::clamp(width, limits.minTrack.width, limits.maxTrack.width);
+    height = std::clamp(height, limits.minTrack.height, limits.maxTrack.height);
     place(window, Rect{rect.left, rect.top, rect.left + width, rect.top + height});
     return true;
 }
@@ -289,8 +290,6 @@ WindowHandle SimWindowSystem::createWindow(std::string_view className, std::stri
         w.thread = queues_.current();
         windows_.add(handle, w);
     }
-    // Sent while the window is being created, before its creator knows the handle.
-    queryLimits(handle);
     return handle;
 }
 
@@ -339,10 +338,7 @@ bool SimWindowSystem::showWindow(WindowHandle window, int command) {
     switch (command) {
         case sw::Maximize: {
             setState(sw::Maximize);
-            const MinMaxInfo limits = queryLimits(window);
-            place(window, Rect{limits.ptMaxPosition.x, limits.ptMaxPosition.y,
-                               limits.ptMaxPosition.x + limits.ptMaxSize.x,
-                               limits.ptMaxPosition.y + limits.ptMaxSize.y});
+            place(window, limitsOf(window).maximized);
             activate();
             break;
         }
@@ -593,12 +589,22 @@ void SimWindowSystem::destroyIcon(IconHandle icon) {
     record("destroyIcon " + std::to_string(static_cast<std::uintptr_t>(icon)));
 }
 
-bool SimWindowSystem::setWindowAttribute(WindowHandle, std::uint32_t attribute,
-                                         std::uint32_t value) {
+void SimWindowSystem::setTitleBarColours(WindowHandle, Colour background, Colour text) {
+    auto rgb = [](Colour c) {
+        char text[8];
+        std::snprintf(text, sizeof text, "#%02X%02X%02X", c.red, c.green, c.blue);
+        return std::string(text);
+    };
+    record("setTitleBarColours " + rgb(background) + " " + rgb(text));
+}
+
+void SimWindowSystem::setSizeLimits(WindowHandle window, std::optional<Size> minimum,
+                                    std::optional<Size> maximum) {
     std::lock_guard guard(mutex_);
-    if (failing_.count("setWindowAttribute")) return false;
-    calls_.push_back("setWindowAttribute " + std::to_string(attribute) + " " + hex(value));
-    return attribute == 19 || attribute == 20 || attribute == 35 || attribute == 36;
+    if (Window* w = windows_.find(window)) {
+        w->minimum = minimum;
+        w->maximum = maximum;
+    }
 }
 
 // ---- timers and the network ----

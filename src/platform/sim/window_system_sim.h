@@ -1,10 +1,10 @@
-// A deterministic in-memory window system for unit tests: windows with styles, outer rectangles
-// and show states, frames reckoned from the style, configurable monitors, one message queue per
-// thread, and a record of the calls made. Each monitor has a display scale; a window takes the
-// scale of the monitor that holds most of it and is told (wm::DpiChanged, with the rectangle
-// scaled by the change) when a move carries it onto a monitor of another scale. Messages that the
-// platform sends synchronously (show, move, size, activate, destroy) reach the window procedure the
-// same way.
+// A deterministic in-memory window system for unit tests: windows with styles, outer rectangles,
+// show states, size limits and fullscreen as asked for, frames reckoned from the style,
+// configurable monitors, one message queue per thread, and a record of the calls made. Each
+// monitor has a display scale; a window takes the scale of the monitor that holds most of it and
+// is told (wm::DpiChanged, with the rectangle scaled by the change) when a move carries it onto a
+// monitor of another scale. Messages that the platform sends synchronously (show, move, size,
+// activate, destroy) reach the window procedure the same way.
 #pragma once
 
 #include <chrono>
@@ -12,6 +12,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -39,8 +40,7 @@ public:
     // scales in DPI follow in the same order; a monitor without one is at kBaseDpi (100 %).
     void setMonitors(std::vector<Rect> monitors, std::vector<unsigned> dpis = {});
     // Operations named here fail: "createWindow", "getMonitorInfo", "getWindowPlacement",
-    // "setWindowPlacement", "setWindowPos", "registerClass", "setWindowAttribute",
-    // "setFullscreen".
+    // "setWindowPlacement", "setWindowPos", "registerClass", "setFullscreen".
     void failOperation(const std::string& name);
     // How long getMessage waits on an empty queue before it gives up with a quit message and
     // sets timedOut().
@@ -66,7 +66,7 @@ public:
     // Sends a message to the window procedure, as the platform does for its own events.
     std::intptr_t sendMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
                               std::intptr_t lParam) override;
-    // Drags the sizing border to an outer size; the window's limits (WM_GETMINMAXINFO) apply.
+    // Drags the sizing border to an outer size; the window's size limits apply.
     // False when the window has no sizing border.
     bool userResize(WindowHandle window, std::int32_t width, std::int32_t height);
     // The maximize button; false when the window has no maximize box.
@@ -110,8 +110,9 @@ public:
     IconHandle loadIconFile(const std::string& path, int size) override;
     IconHandle setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) override;
     void destroyIcon(IconHandle icon) override;
-    bool setWindowAttribute(WindowHandle window, std::uint32_t attribute,
-                            std::uint32_t value) override;
+    void setTitleBarColours(WindowHandle window, Colour background, Colour text) override;
+    void setSizeLimits(WindowHandle window, std::optional<Size> minimum,
+                       std::optional<Size> maximum) override;
     bool setTimer(WindowHandle window, std::uintptr_t id, std::uint32_t milliseconds) override;
     bool killTimer(WindowHandle window, std::uintptr_t id) override;
     bool notifyNetworkAvailable(WindowHandle window, std::uint32_t message) override;
@@ -123,6 +124,14 @@ private:
         std::string title;
         unsigned dpi = kBaseDpi;
         Rect beforeFullscreen;
+        std::optional<Size> minimum;  // in 1/96 inch
+        std::optional<Size> maximum;
+    };
+    // In pixels: the smallest and largest size the user can give, and the maximized rectangle.
+    struct Limits {
+        Size minTrack;
+        Size maxTrack;
+        Rect maximized;
     };
     struct Timer {
         std::chrono::milliseconds interval;
@@ -133,7 +142,7 @@ private:
     bool failing(const std::string& name) const;
     const WindowRecord* findRecord(WindowHandle window) const override;
     void wakeWaiting() override;
-    MinMaxInfo queryLimits(WindowHandle window);
+    Limits limitsOf(WindowHandle window);
     unsigned dpiAtLocked(const Rect& rect) const;
     // Moves the window and sends WM_MOVE / WM_SIZE for what changed.
     void place(WindowHandle window, Rect rect);

@@ -17,7 +17,6 @@ namespace {
 static_assert(sizeof(WINDOWPLACEMENT) == sizeof(yerlesim));
 static_assert(sizeof(MONITORINFO) == sizeof(monitor));
 static_assert(sizeof(RECT) == sizeof(Rect));
-static_assert(sizeof(MINMAXINFO) == sizeof(MinMaxInfo));
 
 HWND native(WindowHandle window) {
     return reinterpret_cast<HWND>(window);
@@ -47,7 +46,7 @@ HINSTANCE executableModule() {
 // The window procedures of the registered classes, by class atom. Classes are
 // process-wide in Windows, and so is this table.
 struct ClassProc {
-    WindowSystem* system;
+    Win32WindowSystem* system;
     WindowProc proc;
 };
 std::shared_mutex classProcsLock;
@@ -64,6 +63,8 @@ LRESULT CALLBACK classWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         if (found != classProcs().end()) target = found->second;
     }
     if (!target.proc) return DefWindowProcW(window, message, wParam, lParam);
+    LRESULT result = 0;
+    if (target.system->answerFirst(window, message, lParam, result)) return result;
     return target.proc(*target.system, handle(window), message, wParam, lParam);
 }
 
@@ -85,6 +86,12 @@ MSG nativeMessage(const Msg& msg) {
 }
 
 using DwmSetWindowAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
+
+// Title-bar attributes.
+constexpr DWORD kDarkMode = 20;
+constexpr DWORD kDarkModeOld = 19;  // the same switch on older systems
+constexpr DWORD kCaptionColour = 35;
+constexpr DWORD kTextColour = 36;
 
 // DwmSetWindowAttribute is looked up at run time: systems without it keep their title bar.
 DwmSetWindowAttributeFn dwmSetWindowAttribute() {
@@ -174,7 +181,6 @@ WindowHandle Win32WindowSystem::createWindow(std::string_view className, std::st
 
 bool Win32WindowSystem::destroyWindow(WindowHandle window) {
     network_.forget(window);
-    fullscreen_.forget(native(window));
     return DestroyWindow(native(window));
 }
 
@@ -304,12 +310,33 @@ void Win32WindowSystem::destroyIcon(IconHandle icon) {
     if (icon != kNoIcon) DestroyIcon(native(icon));
 }
 
-bool Win32WindowSystem::setWindowAttribute(WindowHandle window, std::uint32_t attribute,
-                                           std::uint32_t value) {
+void Win32WindowSystem::setTitleBarColours(WindowHandle window, Colour background, Colour text) {
     DwmSetWindowAttributeFn set = dwmSetWindowAttribute();
-    if (!set) return false;
-    DWORD word = value;
-    return set(native(window), attribute, &word, sizeof word) == S_OK;
+    if (!set) return;
+    auto attribute = [&](DWORD id, DWORD value) {
+        (void)set(native(window), id, &value, sizeof value);
+    };
+    attribute(kDarkMode, TRUE);
+    attribute(kDarkModeOld, TRUE);
+    attribute(kCaptionColour, RGB(background.red, background.green, background.blue));
+    attribute(kTextColour, RGB(text.red, text.green, text.blue));
+}
+
+void Win32WindowSystem::setSizeLimits(WindowHandle window, std::optional<Size> minimum,
+                                      std::optional<Size> maximum) {
+    limits_.set(native(window), minimum, maximum);
+}
+
+bool Win32WindowSystem::answerFirst(HWND window, UINT message, LPARAM lParam, LRESULT& result) {
+    if (message == WM_NCDESTROY) {
+        fullscreen_.forget(window);
+        limits_.forget(window);
+        return false;
+    }
+    if (message != WM_GETMINMAXINFO) return false;
+    if (!limits_.answer(window, *reinterpret_cast<MINMAXINFO*>(lParam))) return false;
+    result = 0;
+    return true;
 }
 
 bool Win32WindowSystem::setTimer(WindowHandle window, std::uintptr_t id,

@@ -1,10 +1,12 @@
 // The window layer on user32: every operation passes straight to the Windows call of the
-// same name, but for fullscreen (fullscreen_win32.h) and the network report (network_report.h). Handles are the platform's own,
+// same name, but for fullscreen (fullscreen_win32.h), the size limits (size_limits_win32.h) and
+// the network report (network_report.h). Handles are the platform's own,
 // carried in the layer's handle types.
 #pragma once
 
 #include "platform/win32/fullscreen_win32.h"
 #include "platform/win32/network_report.h"
+#include "platform/win32/size_limits_win32.h"
 #include "platform/window_system.h"
 
 namespace korvel::win32 {
@@ -55,16 +57,22 @@ public:
     IconHandle loadIconFile(const std::string& path, int size) override;
     IconHandle setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) override;
     void destroyIcon(IconHandle icon) override;
-    bool setWindowAttribute(WindowHandle window, std::uint32_t attribute,
-                            std::uint32_t value) override;
+    void setTitleBarColours(WindowHandle window, Colour background, Colour text) override;
+    void setSizeLimits(WindowHandle window, std::optional<Size> minimum,
+                       std::optional<Size> maximum) override;
 
     bool setTimer(WindowHandle window, std::uintptr_t id, std::uint32_t milliseconds) override;
     bool killTimer(WindowHandle window, std::uintptr_t id) override;
     bool notifyNetworkAvailable(WindowHandle window, std::uint32_t message) override;
 
+    // What the layer answers itself before a window procedure sees the message: the window's
+    // size limits. False when the message goes on to the procedure.
+    bool answerFirst(HWND window, UINT message, LPARAM lParam, LRESULT& result);
+
 private:
     NetworkReport network_;
     FullscreenWindows fullscreen_;
+    SizeLimits limits_;
 };
 
 }  // namespace korvel::win32

@@ -88,9 +88,7 @@ TEST_F(Pencere, SetUpBeforeTheHookAndNavigationAfterIt) {
                                        kancadakiBetikler.end()),
               beklenen);
     EXPECT_NE(kabukBetigi().find("'korvel.com.tr'"), std::string::npos);
-    EXPECT_TRUE(pencereler.called("setWindowAttribute 20 0x1"));
-    EXPECT_TRUE(pencereler.called("setWindowAttribute 35 0x20110b"));
-    EXPECT_TRUE(pencereler.called("setWindowAttribute 36 0xf5ebe6"));
+    EXPECT_TRUE(pencereler.called("setTitleBarColours #0B1120 #E6EBF5"));
 }
 
 TEST_F(Pencere, TitleOfThePage) {
