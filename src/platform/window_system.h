@@ -251,9 +251,13 @@ public:
     // An icon file at the given width and height; kNoIcon when it cannot be loaded. The caller
     // frees it with destroyIcon once no window shows it.
     virtual IconHandle loadIconFile(const std::string& path, int size) = 0;
+    // The same from the contents of an icon file. A system that loads icons only from files
+    // writes the contents to the user's temporary folder under `fileName` first, replacing an
+    // older file (a failed write leaves the load to whatever file is there).
+    virtual IconHandle loadIcon(std::string_view fileName, std::string_view contents, int size) = 0;
     // Gives the window its icon of that size; answers the one it replaces (kNoIcon: none).
     virtual IconHandle setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) = 0;
-    // Frees an icon from loadIconFile.
+    // Frees an icon from loadIconFile or loadIcon.
     virtual void destroyIcon(IconHandle icon) = 0;
     // A dark title bar with these colours behind and for the text; a system without them keeps
     // its own look.

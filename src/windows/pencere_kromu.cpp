@@ -1,29 +1,21 @@
 #include "windows/pencere_kromu.h"
 
+#include <string>
+
 #include "domain/klasorler.h"
 #include "platform/varlik.h"
 
 namespace korvel {
 namespace {
 
-std::string ilkDolu(const System& s, std::initializer_list<std::string_view> adlar) {
-    for (std::string_view ad : adlar) {
-        std::string deger = s.environment(ad);
-        if (!deger.empty()) return deger;
-    }
-    return "";
-}
-
-// The icon file to load: installed, else the embedded one written out; empty when neither.
-std::string simgeDosyasi(System& s, std::string_view anahtar) {
+// The icon of the key at that size: installed, else the embedded one; kNoIcon when neither.
+IconHandle simgeYukle(System& s, WindowSystem& pencereler, std::string_view anahtar, int boyut) {
     const std::string dosyaAdi = std::string(anahtar) + ".ico";
     const std::string kurulu = yolBirlestir(s, {kurulumKlasoru(s), "simge", dosyaAdi});
-    if (s.pathKind(kurulu) != PathKind::missing) return kurulu;
+    if (s.pathKind(kurulu) != PathKind::missing) return pencereler.loadIconFile(kurulu, boyut);
     const std::string_view gomulu = varlik("simge/" + dosyaAdi);
-    if (gomulu.empty()) return "";
-    const std::string yol = yolBirlestir(s, {geciciKlasor(s), "korvel-" + dosyaAdi});
-    (void)s.writeFile(yol, gomulu);
-    return yol;
+    if (gomulu.empty()) return kNoIcon;
+    return pencereler.loadIcon("korvel-" + dosyaAdi, gomulu, boyut);
 }
 
 // The small icon is 32 units of 1/96 inch at the window's scale.
@@ -31,11 +23,11 @@ int kucukSimgeBoyu(WindowSystem& pencereler, WindowHandle pencere) {
     return toPixels(32, pencereler.getDpiForWindow(pencere));
 }
 
-// Loads the icon file at that size and gives it to the window, freeing the icon it replaces
+// Loads the key's icon at that size and gives it to the window, freeing the icon it replaces
 // (every window icon is one loaded here; the class icon is not one of them).
-void simgeVer(WindowSystem& pencereler, WindowHandle pencere, IconSize tur,
-              const std::string& dosya, int boyut) {
-    const IconHandle yuklenen = pencereler.loadIconFile(dosya, boyut);
+void simgeVer(System& s, WindowSystem& pencereler, WindowHandle pencere, std::string_view anahtar,
+              IconSize tur, int boyut) {
+    const IconHandle yuklenen = simgeYukle(s, pencereler, anahtar, boyut);
     if (yuklenen == kNoIcon) return;
     const IconHandle onceki = pencereler.setWindowIcon(pencere, tur, yuklenen);
     if (onceki != kNoIcon && onceki != yuklenen) pencereler.destroyIcon(onceki);
@@ -43,31 +35,15 @@ void simgeVer(WindowSystem& pencereler, WindowHandle pencere, IconSize tur,
 
 }  // namespace
 
-std::string geciciKlasor(const System& s) {
-    if (s.pathStyle() == PathStyle::windows) {
-        std::string klasor = ilkDolu(s, {"TMP", "TEMP", "USERPROFILE"});
-        return klasor.empty() ? "C:\\Windows" : klasor;
-    }
-    // The per-user runtime folder first: files with fixed names do not belong in a folder that
-    // other users can write to.
-    std::string klasor = ilkDolu(s, {"XDG_RUNTIME_DIR", "TMPDIR"});
-    return klasor.empty() ? "/tmp" : klasor;
-}
-
-void simgeAta(System& s, WindowSystem& pencereler, WindowHandle pencere,
-              std::string_view anahtar) {
-    const std::string dosya = simgeDosyasi(s, anahtar);
-    if (dosya.empty()) return;
+void simgeAta(System& s, WindowSystem& pencereler, WindowHandle pencere, std::string_view anahtar) {
     // The large icon is the largest an icon file holds, which stays sharp at every scale.
-    simgeVer(pencereler, pencere, IconSize::Big, dosya, 256);
-    simgeVer(pencereler, pencere, IconSize::Small, dosya, kucukSimgeBoyu(pencereler, pencere));
+    simgeVer(s, pencereler, pencere, anahtar, IconSize::Big, 256);
+    simgeVer(s, pencereler, pencere, anahtar, IconSize::Small, kucukSimgeBoyu(pencereler, pencere));
 }
 
 void kucukSimgeyiYenile(System& s, WindowSystem& pencereler, WindowHandle pencere,
                         std::string_view anahtar) {
-    const std::string dosya = simgeDosyasi(s, anahtar);
-    if (dosya.empty()) return;
-    simgeVer(pencereler, pencere, IconSize::Small, dosya, kucukSimgeBoyu(pencereler, pencere));
+    simgeVer(s, pencereler, pencere, anahtar, IconSize::Small, kucukSimgeBoyu(pencereler, pencere));
 }
 
 }  // namespace korvel

@@ -2,7 +2,6 @@
 // and the application's own icon.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "platform/system.h"
@@ -14,13 +13,10 @@ namespace korvel {
 constexpr Colour kBaslikZemini{0x0B, 0x11, 0x20};
 constexpr Colour kBaslikYazisi{0xE6, 0xEB, 0xF5};
 
-// The user's folder for temporary files.
-std::string geciciKlasor(const System& s);
-
 // The icon of a catalogue key, large (256 pixels) and small (32 at 100 %, more at a larger scale of
-// the window's monitor): the full shell's installed simge/<key>.ico, else the embedded one written
-// to the temporary folder as korvel-<key>.ico. Without either the window keeps its class icon.
-// An icon given before and replaced is freed.
+// the window's monitor): the full shell's installed simge/<key>.ico, else the embedded one, which
+// the window system gets as korvel-<key>.ico. Without either the window keeps its class icon. An
+// icon given before and replaced is freed.
 void simgeAta(System& s, WindowSystem& pencereler, WindowHandle pencere, std::string_view anahtar);
 
 // The small icon again, for the window's scale after it changed; the one it replaces is freed.

@@ -183,8 +183,9 @@ TEST_F(WindowSystemContract, FullscreenCoversTheMonitorAndComesBack) {
         EXPECT_TRUE(settle([&] {
             return placedAs(p, &now) && windows->getClientRect(window, client) &&
                    client.bottom < screen.MB - screen.MT;
-        })) << state << ": " << now.ShowCmd << " " << now.L << "," << now.T << "," << now.R << ","
-            << now.B << " " << client.right << "x" << client.bottom;
+        })) << state
+            << ": " << now.ShowCmd << " " << now.L << "," << now.T << "," << now.R << "," << now.B
+            << " " << client.right << "x" << client.bottom;
     }
     EXPECT_FALSE(windows->setFullscreen(other, false));
     windows->destroyWindow(other);
@@ -211,21 +212,34 @@ TEST_F(WindowSystemContract, MonitorsOfRectangles) {
     EXPECT_FALSE(windows->getMonitorInfo(kNoMonitor, info));
 }
 
-TEST_F(WindowSystemContract, AWindowIconAnswersTheOneItReplaces) {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / "korvel-contract-lms.ico";
+// Icons come from an icon file's contents or from the file itself, at the size asked for.
+TEST_F(WindowSystemContract, IconsFromContentsAndFiles) {
     const std::string_view bytes = varlik("simge/lms.ico");
+    EXPECT_EQ(windows->loadIcon("korvel-contract-bad.ico", "no icon", 32), kNoIcon);
+    const IconHandle fromContents = windows->loadIcon("korvel-contract-lms.ico", bytes, 32);
+    EXPECT_NE(fromContents, kNoIcon);
+    windows->destroyIcon(fromContents);
+
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "korvel-contract-file-lms.ico";
     std::ofstream(file, std::ios::binary)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     const std::u8string name = file.u8string();
     const std::string path(name.begin(), name.end());
-    const IconHandle first = windows->loadIconFile(path, 32);
-    const IconHandle second = windows->loadIconFile(path, 48);
+    const IconHandle fromFile = windows->loadIconFile(path, 48);
     std::filesystem::remove(file);
+    EXPECT_NE(fromFile, kNoIcon);
+    EXPECT_EQ(windows->loadIconFile(path, 32), kNoIcon);  // the file is gone
+    windows->destroyIcon(fromFile);
+}
+
+TEST_F(WindowSystemContract, AWindowIconAnswersTheOneItReplaces) {
+    const std::string_view bytes = varlik("simge/lms.ico");
+    const IconHandle first = windows->loadIcon("korvel-contract-lms.ico", bytes, 32);
+    const IconHandle second = windows->loadIcon("korvel-contract-lms.ico", bytes, 48);
     ASSERT_NE(first, kNoIcon);
     ASSERT_NE(second, kNoIcon);
     EXPECT_NE(first, second);
-    EXPECT_EQ(windows->loadIconFile(path, 32), kNoIcon);  // the file is gone
 
     EXPECT_EQ(windows->setWindowIcon(window, IconSize::Small, first), kNoIcon);
     EXPECT_EQ(windows->setWindowIcon(window, IconSize::Small, second), first);

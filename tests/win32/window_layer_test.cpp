@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/sim/browser_fake.h"
+#include "platform/varlik.h"
 #include "platform/win32/window_system_win32.h"
 #include "webview/webview.h"
 
@@ -324,6 +328,25 @@ TEST(Win32WindowLayer, FullscreenDropsTheFrameBitsOverTheMonitorAndComesBackExac
     const RECT after = outerRect(host->Window());
     EXPECT_EQ((std::array{after.left, after.top, after.right, after.bottom}),
               (std::array{before.left, before.top, before.right, before.bottom}));
+}
+
+// LoadImageW reads icons from files only: an icon's contents become a file of the temporary folder
+// under the name given, replacing an older one, and the icon is loaded from there.
+TEST(Win32WindowLayer, AnIconFromContentsIsLoadedFromTheTemporaryFolder) {
+    win32::Win32WindowSystem& windows = windowSystem();
+    wchar_t folder[MAX_PATH + 1];
+    ASSERT_NE(GetTempPathW(MAX_PATH + 1, folder), 0u);
+    const std::filesystem::path file = std::filesystem::path(folder) / L"korvel-deneme.ico";
+    std::ofstream(file, std::ios::binary) << "older";
+    const std::string_view bytes = varlik("simge/lms.ico");
+
+    const IconHandle icon = windows.loadIcon("korvel-deneme.ico", bytes, 32);
+    EXPECT_NE(icon, kNoIcon);
+    std::ifstream written(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), bytes);
+    written.close();
+    windows.destroyIcon(icon);
+    std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -574,22 +574,33 @@ unsigned GtkWindowSystem::getDpiForMonitor(MonitorHandle) {
 // ---- icons and title-bar colours ----
 
 IconHandle GtkWindowSystem::loadResourceIcon(unsigned) {
-    // The executable's main icon.
+    // The executable's main icon, at the size of its picture.
     const std::string_view bytes = varlik("simge/" + iconName_ + ".png");
-    if (bytes.empty()) return kNoIcon;
-    GInputStream* stream = g_memory_input_stream_new_from_data(
-        bytes.data(), static_cast<gssize>(bytes.size()), nullptr);
-    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_stream(stream, nullptr, nullptr);
-    g_object_unref(stream);
-    if (!pixbuf) return kNoIcon;
-    std::lock_guard guard(mutex_);
-    const IconHandle icon{reinterpret_cast<std::uintptr_t>(pixbuf)};
-    icons_[icon] = pixbuf;
-    return icon;
+    return bytes.empty() ? kNoIcon : keepIcon(pixbufOf(bytes, 0));
 }
 
 IconHandle GtkWindowSystem::loadIconFile(const std::string& path, int size) {
-    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file_at_size(path.c_str(), size, size, nullptr);
+    return keepIcon(gdk_pixbuf_new_from_file_at_size(path.c_str(), size, size, nullptr));
+}
+
+IconHandle GtkWindowSystem::loadIcon(std::string_view, std::string_view contents, int size) {
+    return keepIcon(pixbufOf(contents, size));
+}
+
+GdkPixbuf* GtkWindowSystem::pixbufOf(std::string_view contents, int size) {
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    if (size > 0) gdk_pixbuf_loader_set_size(loader, size, size);
+    const bool written = gdk_pixbuf_loader_write(
+        loader, reinterpret_cast<const guchar*>(contents.data()), contents.size(), nullptr);
+    // Closed in any case: a loader left open complains when it is freed.
+    const bool closed = gdk_pixbuf_loader_close(loader, nullptr);
+    GdkPixbuf* pixbuf = written && closed ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+    if (pixbuf) g_object_ref(pixbuf);
+    g_object_unref(loader);
+    return pixbuf;
+}
+
+IconHandle GtkWindowSystem::keepIcon(GdkPixbuf* pixbuf) {
     if (!pixbuf) return kNoIcon;
     std::lock_guard guard(mutex_);
     const IconHandle icon{reinterpret_cast<std::uintptr_t>(pixbuf)};

@@ -63,6 +63,7 @@ public:
     unsigned getDpiForMonitor(MonitorHandle handle) override;
     IconHandle loadResourceIcon(unsigned resourceId) override;
     IconHandle loadIconFile(const std::string& path, int size) override;
+    IconHandle loadIcon(std::string_view fileName, std::string_view contents, int size) override;
     IconHandle setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) override;
     void destroyIcon(IconHandle icon) override;
     void setTitleBarColours(WindowHandle window, Colour background, Colour text) override;
@@ -106,6 +107,11 @@ private:
     // keeps the size it has.
     void applyLimits(WindowHandle window);
     void applyIcons(WindowHandle window);
+    // A picture from an image file's contents, scaled to size x size pixels when size is above
+    // zero; null when the contents are no picture GDK reads.
+    static GdkPixbuf* pixbufOf(std::string_view contents, int size);
+    // Keeps a loaded picture as an icon of this system (kNoIcon for none).
+    IconHandle keepIcon(GdkPixbuf* pixbuf);
 
     const std::string iconName_;
     WindowTable<Record> windows_;

@@ -577,6 +577,14 @@ IconHandle SimWindowSystem::loadIconFile(const std::string& path, int size) {
     return IconHandle{nextHandle()};
 }
 
+IconHandle SimWindowSystem::loadIcon(std::string_view fileName, std::string_view contents,
+                                     int size) {
+    record("loadIcon " + std::string(fileName) + " " + std::to_string(size));
+    // An icon file starts with its directory's header: a reserved zero word, then type 1.
+    if (!contents.starts_with(std::string_view("\0\0\1\0", 4))) return kNoIcon;
+    return IconHandle{nextHandle()};
+}
+
 IconHandle SimWindowSystem::setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) {
     std::lock_guard guard(mutex_);
     calls_.push_back(std::string("setWindowIcon ") + (size == IconSize::Big ? "big" : "small"));

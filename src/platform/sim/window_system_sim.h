@@ -108,6 +108,7 @@ public:
     unsigned getDpiForMonitor(MonitorHandle handle) override;
     IconHandle loadResourceIcon(unsigned resourceId) override;
     IconHandle loadIconFile(const std::string& path, int size) override;
+    IconHandle loadIcon(std::string_view fileName, std::string_view contents, int size) override;
     IconHandle setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) override;
     void destroyIcon(IconHandle icon) override;
     void setTitleBarColours(WindowHandle window, Colour background, Colour text) override;

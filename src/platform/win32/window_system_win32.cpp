@@ -5,7 +5,9 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <shared_mutex>
+#include <string>
 
 #include "platform/win32/dpi_win32.h"
 #include "platform/win32/utf16.h"
@@ -212,8 +214,7 @@ std::intptr_t Win32WindowSystem::setWindowStyle(WindowHandle window, std::intptr
     return SetWindowLongPtrW(native(window), GWL_STYLE, style);
 }
 
-bool Win32WindowSystem::adjustWindowRect(Rect& rect, std::intptr_t style, bool menu,
-                                         unsigned dpi) {
+bool Win32WindowSystem::adjustWindowRect(Rect& rect, std::intptr_t style, bool menu, unsigned dpi) {
     RECT outer{rect.left, rect.top, rect.right, rect.bottom};
     if (!adjustWindowRectForDpi(outer, static_cast<DWORD>(style), menu, dpi)) return false;
     rect = Rect{outer.left, outer.top, outer.right, outer.bottom};
@@ -301,9 +302,30 @@ IconHandle Win32WindowSystem::loadIconFile(const std::string& path, int size) {
     return handle(LoadImageW(nullptr, file.get(), IMAGE_ICON, size, size, LR_LOADFROMFILE));
 }
 
+IconHandle Win32WindowSystem::loadIcon(std::string_view fileName, std::string_view contents,
+                                       int size) {
+    // LoadImageW takes icons from files only: the contents become a file of the temporary folder
+    // (GetTempPathW: TMP, TEMP, the user's profile, else the Windows folder).
+    wchar_t folder[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
+    const std::optional<std::wstring> name = utf16(fileName);
+    if (length == 0 || length > MAX_PATH || !name) return kNoIcon;
+    const std::wstring path = std::wstring(folder, length) + *name;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        DWORD written = 0;
+        (void)WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &written,
+                        nullptr);
+        CloseHandle(file);
+    }
+    return handle(LoadImageW(nullptr, path.c_str(), IMAGE_ICON, size, size, LR_LOADFROMFILE));
+}
+
 IconHandle Win32WindowSystem::setWindowIcon(WindowHandle window, IconSize size, IconHandle icon) {
-    return handle(reinterpret_cast<HANDLE>(SendMessageW(
-        native(window), WM_SETICON, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(native(icon)))));
+    return handle(
+        reinterpret_cast<HANDLE>(SendMessageW(native(window), WM_SETICON, static_cast<WPARAM>(size),
+                                              reinterpret_cast<LPARAM>(native(icon)))));
 }
 
 void Win32WindowSystem::destroyIcon(IconHandle icon) {

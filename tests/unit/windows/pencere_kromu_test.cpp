@@ -4,7 +4,6 @@
 
 #include "domain/klasorler.h"
 #include "gecici_kullanici.h"
-#include "platform/sim/system_sim.h"
 #include "platform/sim/window_system_sim.h"
 #include "platform/varlik.h"
 
@@ -15,23 +14,18 @@ struct Simge : ::testing::Test {
     GeciciKullanici s;
     SimWindowSystem pencereler;
     WindowHandle pencere = kNoWindow;
-    std::string gecici;
 
     void SetUp() override {
-        gecici = s.yol({"gecici"});
-        ASSERT_TRUE(s.createFolders(gecici));
-        for (const char* ad : {"TMP", "TEMP", "XDG_RUNTIME_DIR", "TMPDIR"}) s.ortamAyarla(ad, gecici);
-        pencereler.registerClass({"deneme", [](WindowSystem& w, WindowHandle h, std::uint32_t m,
-                                               std::uintptr_t wp, std::intptr_t lp) {
-                                      return w.defWindowProc(h, m, wp, lp);
-                                  }});
+        pencereler.registerClass(
+            {"deneme", [](WindowSystem& w, WindowHandle h, std::uint32_t m, std::uintptr_t wp,
+                          std::intptr_t lp) { return w.defWindowProc(h, m, wp, lp); }});
         pencere = pencereler.createWindow("deneme", "", ws::OverlappedWindow, 0, 0, 800, 600);
     }
     std::vector<std::string> yuklenenler() const {
         std::vector<std::string> satirlar;
         for (const std::string& c : pencereler.calls()) {
-            if (c.rfind("loadIconFile", 0) == 0 || c.rfind("setWindowIcon", 0) == 0 ||
-                c.rfind("destroyIcon", 0) == 0) {
+            if (c.starts_with("loadIcon") || c.starts_with("setWindowIcon") ||
+                c.starts_with("destroyIcon")) {
                 satirlar.push_back(c);
             }
         }
@@ -39,20 +33,18 @@ struct Simge : ::testing::Test {
     }
 };
 
-TEST_F(Simge, EmbeddedIconIsWrittenToTheTemporaryFolder) {
+TEST_F(Simge, EmbeddedIconIsGivenByItsContents) {
     simgeAta(s, pencereler, pencere, "lms");
-    const std::string yol = s.yol({"gecici", "korvel-lms.ico"});
-    EXPECT_EQ(s.readFile(yol).value_or(""), varlik("simge/lms.ico"));
     EXPECT_EQ(yuklenenler(),
-              (std::vector<std::string>{"loadIconFile " + yol + " 256", "setWindowIcon big",
-                                        "loadIconFile " + yol + " 32", "setWindowIcon small"}));
+              (std::vector<std::string>{"loadIcon korvel-lms.ico 256", "setWindowIcon big",
+                                        "loadIcon korvel-lms.ico 32", "setWindowIcon small"}));
     EXPECT_NE(pencereler.windowIcon(pencere, IconSize::Big), kNoIcon);
+    EXPECT_NE(pencereler.windowIcon(pencere, IconSize::Small), kNoIcon);
 }
 
 TEST_F(Simge, SmallIconFollowsTheScaleOfTheWindowAndTheOneItReplacesIsFreed) {
     pencereler.setMonitors({{0, 0, 1920, 1080}, {1920, 0, 4800, 1620}, {4800, 0, 8640, 2160}},
                            {96, 144, 192});
-    const std::string yol = s.yol({"gecici", "korvel-lms.ico"});
     simgeAta(s, pencereler, pencere, "lms");
     const IconHandle buyuk = pencereler.windowIcon(pencere, IconSize::Big);
     for (const auto& [x, boyut] : {std::pair{2000, 48}, std::pair{5000, 64}, std::pair{0, 32}}) {
@@ -61,9 +53,9 @@ TEST_F(Simge, SmallIconFollowsTheScaleOfTheWindowAndTheOneItReplacesIsFreed) {
         pencereler.clearCalls();
         kucukSimgeyiYenile(s, pencereler, pencere, "lms");
         EXPECT_EQ(yuklenenler(),
-                  (std::vector<std::string>{"loadIconFile " + yol + " " + std::to_string(boyut),
-                                            "setWindowIcon small",
-                                            "destroyIcon " + std::to_string(static_cast<std::uintptr_t>(onceki))}));
+                  (std::vector<std::string>{
+                      "loadIcon korvel-lms.ico " + std::to_string(boyut), "setWindowIcon small",
+                      "destroyIcon " + std::to_string(static_cast<std::uintptr_t>(onceki))}));
         EXPECT_EQ(pencereler.windowIcon(pencere, IconSize::Big), buyuk);
     }
 }
@@ -74,28 +66,15 @@ TEST_F(Simge, InstalledShellIconComesFirst) {
     const std::string kurulu = yolBirlestir(s, {klasor, "pelta.ico"});
     ASSERT_TRUE(s.writeFile(kurulu, varlik("simge/pelta.ico")));
     simgeAta(s, pencereler, pencere, "pelta");
-    EXPECT_EQ(yuklenenler().at(0), "loadIconFile " + kurulu + " 256");
-    EXPECT_EQ(s.pathKind(s.yol({"gecici", "korvel-pelta.ico"})), PathKind::missing);
+    EXPECT_EQ(yuklenenler(),
+              (std::vector<std::string>{"loadIconFile " + kurulu + " 256", "setWindowIcon big",
+                                        "loadIconFile " + kurulu + " 32", "setWindowIcon small"}));
 }
 
 TEST_F(Simge, KeyWithoutIconKeepsTheClassIcon) {
     simgeAta(s, pencereler, pencere, "baslatici");
     EXPECT_TRUE(yuklenenler().empty());
     EXPECT_EQ(pencereler.windowIcon(pencere, IconSize::Small), kNoIcon);
-}
-
-TEST(GeciciKlasor, PerPlatform) {
-    SimSystem w(PathStyle::windows);
-    w.env["TEMP"] = "C:\\Temp";
-    EXPECT_EQ(geciciKlasor(w), "C:\\Temp");
-    w.env["TMP"] = "C:\\Tmp";
-    EXPECT_EQ(geciciKlasor(w), "C:\\Tmp");
-    SimSystem p(PathStyle::posix);
-    EXPECT_EQ(geciciKlasor(p), "/tmp");
-    p.env["TMPDIR"] = "/var/tmp";
-    EXPECT_EQ(geciciKlasor(p), "/var/tmp");
-    p.env["XDG_RUNTIME_DIR"] = "/run/user/1000";
-    EXPECT_EQ(geciciKlasor(p), "/run/user/1000");
 }
 
 }  // namespace

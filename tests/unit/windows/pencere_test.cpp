@@ -203,9 +203,7 @@ TEST_F(Pencere, IconsFollowTheWindowToAnotherScale) {
            pencereler.setWindowPos(h, kNoWindow, 2000, 100, 0, 0, swp::NoSize | swp::NoZOrder);
        });
     const auto calls = pencereler.calls();
-    auto kucukSimge = [](const std::string& c) {
-        return c.starts_with("loadIconFile ") && c.ends_with("korvel-dorun.ico 64");
-    };
+    auto kucukSimge = [](const std::string& c) { return c == "loadIcon korvel-dorun.ico 64"; };
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(), kucukSimge), 1);
 }
 
