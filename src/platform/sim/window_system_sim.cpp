@@ -13,6 +13,8 @@ namespace korvel {
 
 namespace {
 
+constexpr std::uint32_t kCreate = 0x0001;  // the platform's WM_CREATE
+
 // Handles are unique in the whole process, so that windows of different test cases never meet
 // in the process-wide registry of hosts.
 std::uintptr_t nextHandle() {
@@ -290,6 +292,8 @@ WindowHandle SimWindowSystem::createWindow(std::string_view className, std::stri
         w.thread = queues_.current();
         windows_.add(handle, w);
     }
+    // Sent while the window is being created, before its creator knows the handle.
+    sendMessage(handle, kCreate, 0, 0);
     return handle;
 }
 

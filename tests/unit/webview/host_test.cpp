@@ -90,8 +90,8 @@ TEST(Host, PlacementHookDecidesWhetherTheHostShowsTheWindow) {
 TEST(Host, MessagesBeforeRegistrationGetDefaultProcessing) {
     HostFixture f;
     auto host = f.make();
-    // The window system asks for the limits while the window is being created.
-    EXPECT_TRUE(f.windows.called("defWindowProc 0x24"));
+    // The window system tells the window of its creation while it is being created.
+    EXPECT_TRUE(f.windows.called("defWindowProc 0x1"));
 }
 
 // A control that cannot be made or set up gives no host, says why in the log and lets the window
