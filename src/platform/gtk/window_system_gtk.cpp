@@ -143,11 +143,16 @@ void GtkWindowSystem::onConfigure(WindowHandle window) {
         moved = now.left != r->rect.left || now.top != r->rect.top;
         resized = width != r->rect.right - r->rect.left || height != r->rect.bottom - r->rect.top;
         r->rect = now;
-        if (r->state == sw::ShowNormal && !r->maximizeAsked && !r->fullscreen &&
-            !r->fullscreenShown && (moved || resized)) {
-            r->normalBefore = r->normal;
-            r->normal = now;
-            r->configuredSinceState = true;
+        if (moved || resized) {
+            // The latest geometry is taken for a normal one only while neither the window nor
+            // the window manager has another state in mind; a state reported next may still
+            // show that it was not (see onStateChanged).
+            r->configuredSinceState = r->state == sw::ShowNormal && !r->maximizeAsked &&
+                                      !r->fullscreen && !r->fullscreenShown;
+            if (r->configuredSinceState) {
+                r->normalBefore = r->normal;
+                r->normal = now;
+            }
         }
     }
     if (moved) sendMessage(window, wm::Move, 0, 0);
