@@ -161,7 +161,10 @@ TEST_F(WindowSystemContract, FullscreenCoversTheMonitorAndComesBack) {
         yerlesim p = normal;
         p.ShowCmd = state;
         ASSERT_TRUE(windows->setWindowPlacement(window, p));
-        ASSERT_TRUE(settle([&] { return placedAs(p); })) << state;
+        yerlesim now;
+        ASSERT_TRUE(settle([&] { return placedAs(p, &now); }))
+            << state << ": " << now.ShowCmd << " " << now.L << "," << now.T << "," << now.R << ","
+            << now.B;
         monitor screen;
         ASSERT_TRUE(windows->getMonitorInfo(
             windows->monitorFromWindow(window, monitorflag::DefaultToNearest), screen));
@@ -179,7 +182,6 @@ TEST_F(WindowSystemContract, FullscreenCoversTheMonitorAndComesBack) {
 
         EXPECT_FALSE(windows->setFullscreen(window, false));
         EXPECT_FALSE(windows->isFullscreen(window));
-        yerlesim now;
         EXPECT_TRUE(settle([&] {
             return placedAs(p, &now) && windows->getClientRect(window, client) &&
                    client.bottom < screen.MB - screen.MT;
