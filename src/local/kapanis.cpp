@@ -13,7 +13,7 @@ bool Kapanis::iste(WebView& w) {
     return true;
 }
 
-void Kapanis::bekle(WebView& w, std::stop_token dur) {
+void Kapanis::bekle(WebView& w, const std::stop_token& dur) {
     std::unique_lock tut(kilit_);
     if (!uyandir_.wait(tut, dur, [this] { return istendi_; })) return;
     if (uyandir_.wait_for(tut, dur, kSinir, [] { return false; }) || dur.stop_requested()) return;

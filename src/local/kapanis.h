@@ -30,7 +30,7 @@ public:
 
     // The watch beside the window (run on its own thread until `dur` is raised): once a close was
     // asked for and kSinir has passed, ends the window's message loop.
-    void bekle(WebView& w, std::stop_token dur);
+    void bekle(WebView& w, const std::stop_token& dur);
 
 private:
     std::mutex kilit_;

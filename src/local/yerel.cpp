@@ -26,7 +26,7 @@ constexpr std::string_view kKapatmaIstegi = "typeof kapatmaIstendi==='function'&
 // Sleeps 900 ms, then switches the window to fullscreen on its own thread unless the user has
 // already done so.
 void kioskTamEkran(WindowSystem& pencereler, WebView& w, WindowHandle pencere,
-                   std::stop_token dur) {
+                   const std::stop_token& dur) {
     std::mutex m;
     std::condition_variable_any bekle;
     std::unique_lock kilit(m);
@@ -140,7 +140,8 @@ void yerelPencere(PencereOrtami o, const uygulama& u, const std::string& baslik)
         }
         w.SetHtml(sayfa);
     };
-    auto arkaPlan = [&o, &kapanis, kiosk](WebView& w, WindowHandle pencere, std::stop_token dur) {
+    auto arkaPlan = [&o, &kapanis, kiosk](WebView& w, WindowHandle pencere,
+                                          const std::stop_token& dur) {
         if (kiosk) kioskTamEkran(o.pencereler, w, pencere, dur);
         kapanis.bekle(w, dur);
     };
