@@ -81,7 +81,7 @@ std::vector<RegistryValue> suitKaydi(const Yerler& y) {
             {"DisplayVersion", "1.1.0"},
             {"Publisher", "KORVEL"},
             {"DisplayIcon", y.simgeler() + "\\korvel.ico"},
-            {"UninstallString", "\"" + y.program() + "\" --kaldir"},
+            {"UninstallString", std::string("\"").append(y.program()).append("\" --kaldir")},
             {"NoModify", "1", true},
             {"NoRepair", "1", true}};
 }
