@@ -128,8 +128,7 @@ TEST_F(Yerel, VersionedStoreFunctions) {
 TEST_F(Yerel, LabelProgramStaysAsItOpened) {
     ac("pelta", 1200ms);
     EXPECT_FALSE(pencereler.called("setFullscreen 1"));
-    EXPECT_EQ(tarayici.last->navigations,
-              std::vector<std::string>{"html:" + yerelSayfa("pelta")});
+    EXPECT_EQ(tarayici.last->navigations, std::vector<std::string>{"html:" + yerelSayfa("pelta")});
 }
 
 TEST_F(Yerel, KioskGoesFullscreenByItself) {
