@@ -11,6 +11,7 @@
 #include "platform/path.h"
 #include "platform/win32/folder_tree.h"
 #include "platform/win32/process_start.h"
+#include "platform/win32/running_program.h"
 #include "platform/win32/system_message.h"
 #include "platform/win32/utf16.h"
 
@@ -54,16 +55,6 @@ Result<std::wstring> makeRemoverFolder() {
     }
     return fail(ErrorKind::io, "remove later: no folder in the temporary folder: " +
                                    systemMessage(GetLastError()));
-}
-
-std::wstring runningProgram() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (n == 0) return {};
-        if (n < path.size()) return path.substr(0, n);
-        path.resize(path.size() * 2);
-    }
 }
 
 // The remover's temporary folder goes by the command interpreter a moment after the remover

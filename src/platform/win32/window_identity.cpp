@@ -3,6 +3,7 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/win32/running_program.h"
 #include "platform/win32/utf16.h"
 
 namespace korvel::win32 {
@@ -35,16 +36,6 @@ Function shellFunction(const char* name) {
     if (shell == nullptr) shell = LoadLibraryW(L"shell32.dll");
     if (shell == nullptr) return nullptr;
     return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(shell, name)));
-}
-
-std::wstring programPath() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (n == 0) return {};
-        if (n < path.size()) return path.substr(0, n);
-        path.resize(path.size() * 2);
-    }
 }
 
 }  // namespace
@@ -87,7 +78,7 @@ void giveWindowTaskbarIdentity(HWND window, std::string_view name) {
     // this process's own command line opens the same application again
     identity.relaunchCommand = GetCommandLineW();
     identity.displayName = *wideName;
-    identity.icon = programPath() + L",0";
+    identity.icon = runningProgram() + L",0";
     setWindowIdentity(*store, identity);
     store->Release();
 }
