@@ -1,6 +1,6 @@
 // A fake host for page tests: it installs into a Playwright page exactly the scripts the real
-// host installs (web-message channel, one binding script per host function) and answers each
-// call message by running the host's resolve or reject script in the page.
+// host installs (web-message channel, one binding script per host function), in one init script,
+// and answers each call message by running the host's resolve or reject script in the page.
 
 import { EXTERNAL_SCRIPT, bindingScript, decodeCallMessage, rejectScript, resolveScript } from './bridge.mjs';
 import { storeFunctions, versionedStoreFunctions } from './store-functions.mjs';
@@ -90,6 +90,8 @@ export async function installHost(page, host, functions = {}) {
       await page.evaluate(script).catch(() => {});
     });
   });
-  await page.addInitScript({ content: CHANNEL_SCRIPT + '\n' + EXTERNAL_SCRIPT + ';' });
-  for (const name of Object.keys(bindings)) await page.addInitScript({ content: bindingScript(name) });
+  // The host's document-start scripts run in this order; one script here, as each init script
+  // costs the browser a round trip per page.
+  const scripts = [CHANNEL_SCRIPT, EXTERNAL_SCRIPT, ...Object.keys(bindings).map(bindingScript)];
+  await page.addInitScript({ content: scripts.join(';\n') + ';' });
 }
