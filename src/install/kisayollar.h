@@ -27,7 +27,8 @@ std::string kisayolUzantisi(const System& s);
 
 // Makes the shortcuts in order, one file each; the first that cannot be written ends the work
 // with its error. Windows: the working folder is the target's folder, the icon is icon 0 of
-// the icon file. Linux: without a desktop folder the desktop copies are left out.
-Result<void> kisayollariYap(System& s, const std::vector<Kisayol>& kisayollar);
+// the icon file. Linux: without a desktop folder the desktop copies are left out. The shortcut
+// files left out, in order.
+Result<std::vector<std::string>> kisayollariYap(System& s, const std::vector<Kisayol>& kisayollar);
 
 }  // namespace korvel

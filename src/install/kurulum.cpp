@@ -74,15 +74,17 @@ std::vector<Kisayol> kisayollar(const System& s, const SuitYerleri& y,
 
 }  // namespace
 
-Result<std::string> kur(System& s, const std::vector<std::string>& anahtarlar) {
+KurulumSonucu kur(System& s, const std::vector<std::string>& anahtarlar) {
     const SuitYerleri y(s);
-    if (Result<void> klasor = s.createFolders(y.simgeler); !klasor) return klasor.error();
-    if (Result<void> kopya = programiKopyala(s, y.program); !kopya) return kopya.error();
+    if (Result<void> klasor = s.createFolders(y.simgeler); !klasor) return {{}, klasor.error()};
+    if (Result<void> kopya = programiKopyala(s, y.program); !kopya) return {{}, kopya.error()};
     simgeleriYaz(s, y.simgeler);
     (void)s.createFolders(y.baslat);
 
-    if (Result<void> yapildi = kisayollariYap(s, kisayollar(s, y, anahtarlar)); !yapildi) {
-        return fail(yapildi.error().kind, "kısayollar oluşturulamadı: " + yapildi.error().message);
+    Result<std::vector<std::string>> yapildi = kisayollariYap(s, kisayollar(s, y, anahtarlar));
+    if (!yapildi) {
+        return {y.program, fail(yapildi.error().kind,
+                                "kısayollar oluşturulamadı: " + yapildi.error().message)};
     }
     (void)kaydiYaz(s, {suitKaydi,
                        {{"DisplayName", suitAdi},
@@ -92,7 +94,7 @@ Result<std::string> kur(System& s, const std::vector<std::string>& anahtarlar) {
                         {"UninstallString", "\"" + y.program + "\" --kaldir"},
                         {"NoModify", "1", true},
                         {"NoRepair", "1", true}}});
-    return y.program;
+    return {y.program, std::nullopt, !yapildi->empty()};
 }
 
 void kaldir(System& s) {

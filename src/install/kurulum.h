@@ -2,7 +2,9 @@
 // a single-application edition (installed on its first start, removed with --kaldir).
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "domain/katalog.h"
@@ -11,17 +13,35 @@
 
 namespace korvel {
 
+// What an installation leaves behind for its caller to report.
+struct KurulumSonucu {
+    // The installed program file; empty when the work stopped before it was in place. A failure
+    // after the copy (the shortcuts) gives it together with the error.
+    std::string program;
+    std::optional<Error> hata;  // the error to show; none when everything was done
+    // Linux without a desktop folder: the menu entries and the record were written, the desktop
+    // copies left out.
+    bool masaustuAtlandi = false;
+
+    bool ok() const { return !hata; }
+    explicit operator bool() const { return ok(); }
+};
+
+// How the user is told that the desktop copies were left out, to follow what was installed.
+inline constexpr std::string_view masaustuAtlandiMetni =
+    "masaüstü klasörü bulunamadığı için masaüstüne kısayol eklenmedi";
+
 // Installs the suite for the current user; `anahtarlar` are the catalogue keys picked for desktop
-// shortcuts. The installed executable's path, or the error to show.
-Result<std::string> kur(System& s, const std::vector<std::string>& anahtarlar);
+// shortcuts.
+KurulumSonucu kur(System& s, const std::vector<std::string>& anahtarlar);
 
 // Removes the suite for the current user and tells the user so. The install folder goes a moment
 // after this process has ended.
 void kaldir(System& s);
 
-// Installs a single-application edition; the path of its installed program file, or the error to
-// show.
-Result<std::string> tekilKur(System& s, const uygulama& u);
+// Installs a single-application edition. A shortcut that cannot be written gives its error as it
+// is, with the program file's path.
+KurulumSonucu tekilKur(System& s, const uygulama& u);
 
 // Removes a single-application edition and tells the user so.
 void tekilKaldir(System& s, const uygulama& u);

@@ -27,10 +27,10 @@ struct TekilYerler {
 
 }  // namespace
 
-Result<std::string> tekilKur(System& s, const uygulama& u) {
+KurulumSonucu tekilKur(System& s, const uygulama& u) {
     const TekilYerler y(s, u);
-    if (Result<void> klasor = s.createFolders(y.klasor); !klasor) return klasor.error();
-    if (Result<void> kopya = programiKopyala(s, y.program); !kopya) return kopya.error();
+    if (Result<void> klasor = s.createFolders(y.klasor); !klasor) return {{}, klasor.error()};
+    if (Result<void> kopya = programiKopyala(s, y.program); !kopya) return {{}, kopya.error()};
     simgeyiYaz(s, y.klasor, u.anahtar + ".ico");
     (void)s.createFolders(y.baslat);
 
@@ -41,9 +41,8 @@ Result<std::string> tekilKur(System& s, const uygulama& u) {
     masaustunde.dosya = y.masaustuKisayolu;
     masaustunde.kaldirmaEylemi = false;
     masaustunde.masaustunde = true;
-    if (Result<void> yapildi = kisayollariYap(s, {baslatta, masaustunde}); !yapildi) {
-        return yapildi.error();
-    }
+    Result<std::vector<std::string>> yapildi = kisayollariYap(s, {baslatta, masaustunde});
+    if (!yapildi) return {y.program, yapildi.error()};
     (void)kaydiYaz(s, {y.kayit,
                        {{"DisplayName", y.ad},
                         {"DisplayVersion", std::string(surum)},
@@ -53,7 +52,7 @@ Result<std::string> tekilKur(System& s, const uygulama& u) {
                         {"URLInfoAbout", u.adres},
                         {"NoModify", "1", true},
                         {"NoRepair", "1", true}}});
-    return y.program;
+    return {y.program, std::nullopt, !yapildi->empty()};
 }
 
 void tekilKaldir(System& s, const uygulama& u) {

@@ -24,9 +24,11 @@ void uygulamaAc(System& s, const std::string& programYolu, const std::string& an
 }
 
 nlohmann::json kurulumYap(System& s, const std::vector<std::string>& anahtarlar) {
-    Result<std::string> program = kur(s, anahtarlar);
-    if (!program) return {{"ok", false}, {"mesaj", program.error().message}};
-    return {{"ok", true}, {"mesaj", "Kuruldu: " + *program}};
+    const KurulumSonucu kurulum = kur(s, anahtarlar);
+    if (kurulum.hata) return {{"ok", false}, {"mesaj", kurulum.hata->message}};
+    std::string mesaj = "Kuruldu: " + kurulum.program;
+    if (kurulum.masaustuAtlandi) mesaj += "; " + std::string(masaustuAtlandiMetni) + ".";
+    return {{"ok", true}, {"mesaj", mesaj}};
 }
 
 nlohmann::json kurulumDurumu(const System& s) {

@@ -40,16 +40,15 @@ std::string kurulumSorusu(const System& s, const std::string& ad, const uygulama
 
 // Where the installed edition's shortcuts are. Linux installs without a desktop folder and
 // says so.
-std::string kurulduMesaji(const System& s, const std::string& ad) {
+std::string kurulduMesaji(const System& s, const std::string& ad, const KurulumSonucu& kurulum) {
     if (s.pathStyle() == PathStyle::windows) {
         return ad + " kuruldu. Masaüstündeki ve Başlat menüsündeki kısayoldan açabilirsiniz.";
     }
-    if (dirVar(s, masaustu(s))) {
+    if (!kurulum.masaustuAtlandi) {
         return ad + " kuruldu. Masaüstündeki ve uygulama menüsündeki kısayoldan açabilirsiniz.";
     }
-    return ad +
-           " kuruldu. Uygulama menüsündeki kısayoldan açabilirsiniz; masaüstü klasörü "
-           "bulunamadığı için masaüstüne kısayol eklenmedi.";
+    return ad + " kuruldu. Uygulama menüsündeki kısayoldan açabilirsiniz; " +
+           std::string(masaustuAtlandiMetni) + ".";
 }
 
 // Asks whether to install the edition and installs it on Yes. True when the installed program has
@@ -58,15 +57,15 @@ bool kurulumuTeklifEt(System& s, Devir& d, const uygulama& u) {
     const std::string ad = tekilAd(u);
     if (!soru(s, ad + " Kurulum", kurulumSorusu(s, ad, u))) return false;
 
-    Result<std::string> program = d.tekilKur(u);
-    if (!program.ok()) {
-        mesaj(s, ad,
-              "Kurulum tamamlanamadı: " + program.error().message +
-                  "\n\nProgram kurulmadan açılacak.");
+    const KurulumSonucu kurulum = d.tekilKur(u);
+    if (kurulum.hata) {
+        mesaj(
+            s, ad,
+            "Kurulum tamamlanamadı: " + kurulum.hata->message + "\n\nProgram kurulmadan açılacak.");
         return false;
     }
-    mesaj(s, ad, kurulduMesaji(s, ad) + "\n\nŞimdi açılıyor…");
-    (void)s.startProcess(*program, {});  // best effort
+    mesaj(s, ad, kurulduMesaji(s, ad, kurulum) + "\n\nŞimdi açılıyor…");
+    (void)s.startProcess(kurulum.program, {});  // best effort
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "domain/katalog.h"
+#include "install/kurulum.h"
 #include "platform/result.h"
 
 namespace korvel {
@@ -23,8 +24,9 @@ public:
     virtual void baslatici() = 0;
     // Removes the suite for the current user and tells the user.
     virtual void kaldir() = 0;
-    // Installs a single-application edition; the path of its installed program file.
-    virtual Result<std::string> tekilKur(const uygulama& u) = 0;
+    // Installs a single-application edition: the path of its installed program file, or the
+    // error to show.
+    virtual KurulumSonucu tekilKur(const uygulama& u) = 0;
     // Removes a single-application edition and tells the user.
     virtual void tekilKaldir(const uygulama& u) = 0;
     // The window of a local program; returns when it has closed.

@@ -24,7 +24,7 @@ void GercekDevir::kaldir() {
     korvel::kaldir(ortam_.sistem);
 }
 
-Result<std::string> GercekDevir::tekilKur(const uygulama& u) {
+KurulumSonucu GercekDevir::tekilKur(const uygulama& u) {
     return korvel::tekilKur(ortam_.sistem, u);
 }
 

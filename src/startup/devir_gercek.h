@@ -18,7 +18,7 @@ public:
                  int genislik, int yukseklik, bool buyutulmus) override;
     void baslatici() override;
     void kaldir() override;
-    Result<std::string> tekilKur(const uygulama& u) override;
+    KurulumSonucu tekilKur(const uygulama& u) override;
     void tekilKaldir(const uygulama& u) override;
     void yerelPencere(const uygulama& u, const std::string& ad) override;
 

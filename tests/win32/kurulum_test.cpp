@@ -190,17 +190,17 @@ protected:
 
 // Every shortcut and registry value read back through the system's own shell and registry.
 TEST_F(WineKurulum, SuiteAndEditionShortcutsAndEntriesAsTheShellReadsThem) {
-    Result<std::string> suite = kur(sys, {"mivel", "dorun"});
-    ASSERT_TRUE(suite) << suite.error().message;
-    Result<std::string> edition = tekilKur(sys, *bul("mivel"));
-    ASSERT_TRUE(edition) << edition.error().message;
+    KurulumSonucu suite = kur(sys, {"mivel", "dorun"});
+    ASSERT_TRUE(suite) << suite.hata->message;
+    KurulumSonucu edition = tekilKur(sys, *bul("mivel"));
+    ASSERT_TRUE(edition) << edition.hata->message;
 
     const fs::path installed = local / "Programs" / "KORVEL";
     const fs::path exe = installed / "KORVEL.exe", icons = installed / "simge";
     const fs::path editionFolder = local / "Programs" / "KORVEL-mivel";
     const fs::path startMenu = programs / "KORVEL";
-    EXPECT_EQ(*suite, utf8(exe));
-    EXPECT_EQ(*edition, utf8(editionFolder / "MIVEL.exe"));
+    EXPECT_EQ(suite.program, utf8(exe));
+    EXPECT_EQ(edition.program, utf8(editionFolder / "MIVEL.exe"));
     EXPECT_EQ(bytesOf(exe), bytesOf(*sys.executablePath()));
 
     struct Expected {
@@ -297,12 +297,14 @@ TEST_F(WineKurulum, AShortcutThatCannotBeWrittenIsReportedWithItsStep) {
     // a file where the Start-menu folder must be
     fs::create_directories(programs);
     std::ofstream(programs / "KORVEL") << "dosya";
-    Result<std::string> edition = tekilKur(sys, *bul("mivel"));
+    KurulumSonucu edition = tekilKur(sys, *bul("mivel"));
     ASSERT_FALSE(edition);
-    EXPECT_NE(edition.error().message.find(utf8(programs / "KORVEL" / wide("MIVEL Satış.lnk"))),
-              std::string::npos)
-        << edition.error().message;
-    EXPECT_NE(edition.error().message.find("save"), std::string::npos) << edition.error().message;
+    const std::string& message = edition.hata->message;
+    EXPECT_NE(message.find(utf8(programs / "KORVEL" / wide("MIVEL Satış.lnk"))), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("save"), std::string::npos) << message;
+    // the program is in place; its path comes with the error
+    EXPECT_EQ(edition.program, utf8(local / "Programs" / "KORVEL-mivel" / "MIVEL.exe"));
     EXPECT_FALSE(keyExists(uninstallKeys + L"KORVEL-mivel"));
 }
 

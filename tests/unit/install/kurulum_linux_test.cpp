@@ -60,10 +60,11 @@ TEST(MasaustuGirdisi, AProgramWhosePathHoldsAPercentStartsThroughEnv) {
 
 TEST(TekilKurulumLinux, DesktopEntriesRecordAndFiles) {
     SimSystem s = kullanici();
-    Result<std::string> sonuc = tekilKur(s, *bul("lms"));
+    KurulumSonucu sonuc = tekilKur(s, *bul("lms"));
     const std::string F = veri + "/Programs/KORVEL-lms";
-    ASSERT_TRUE(sonuc.ok()) << sonuc.error().message;
-    EXPECT_EQ(*sonuc, F + "/LMS.exe");
+    ASSERT_TRUE(sonuc.ok()) << sonuc.hata->message;
+    EXPECT_EQ(sonuc.program, F + "/LMS.exe");
+    EXPECT_FALSE(sonuc.masaustuAtlandi);
     EXPECT_EQ(sirali(s, F), (std::vector<std::string>{"LMS.exe", "lms.ico", "lms.png"}));
     EXPECT_EQ(s.fileMode(F + "/LMS.exe"), 0755u);
     EXPECT_EQ(s.fileMode(F + "/lms.png"), 0644u);
@@ -114,8 +115,9 @@ TEST(KurulumLinux, WithoutADesktopFolderEveryMenuEntryAndTheRecordAreWritten) {
         SCOPED_TRACE(suit ? "suite" : "edition");
         SimSystem s = kullanici();
         s.folders[UserFolder::desktop] = "/home/u/Yok";
-        Result<std::string> sonuc = suit ? kur(s, {"dorun"}) : tekilKur(s, *yerelBul("pelta"));
-        ASSERT_TRUE(sonuc.ok()) << sonuc.error().message;
+        KurulumSonucu sonuc = suit ? kur(s, {"dorun"}) : tekilKur(s, *yerelBul("pelta"));
+        ASSERT_TRUE(sonuc.ok()) << sonuc.hata->message;
+        EXPECT_TRUE(sonuc.masaustuAtlandi);
         EXPECT_EQ(sirali(s, baslat).size(), suit ? uygulamalar.size() + 1 : 1u);
         EXPECT_EQ(s.pathKind("/home/u/Yok"), PathKind::missing);
         EXPECT_TRUE(
@@ -125,7 +127,9 @@ TEST(KurulumLinux, WithoutADesktopFolderEveryMenuEntryAndTheRecordAreWritten) {
 
 TEST(SuitKurulumuLinux, EntriesForEveryApplicationAndTheSelectedOnTheDesktop) {
     SimSystem s = kullanici();
-    ASSERT_TRUE(kur(s, {"dorun", "pelta"}).ok());
+    KurulumSonucu sonuc = kur(s, {"dorun", "pelta"});
+    ASSERT_TRUE(sonuc.ok());
+    EXPECT_FALSE(sonuc.masaustuAtlandi);
     const std::string I = veri + "/Programs/KORVEL";
     std::vector<std::string> menude{"KORVEL Masaüstü.desktop"};
     for (const uygulama& a : uygulamalar) menude.push_back(a.ad + ".desktop");
@@ -150,10 +154,11 @@ TEST(SuitKurulumuLinux, EntriesForEveryApplicationAndTheSelectedOnTheDesktop) {
 TEST(SuitKurulumuLinux, AShortcutThatCannotBeWrittenIsTheShortcutError) {
     SimSystem s = kullanici();
     s.addFile(baslat);  // a file where the menu folder must be
-    Result<std::string> sonuc = kur(s, {});
+    KurulumSonucu sonuc = kur(s, {});
     ASSERT_FALSE(sonuc.ok());
-    EXPECT_EQ(sonuc.error().message, "kısayollar oluşturulamadı: writeFile failed: " + baslat +
-                                         "/KORVEL Masaüstü.desktop");
+    EXPECT_EQ(sonuc.program, veri + "/Programs/KORVEL/KORVEL.exe");
+    EXPECT_EQ(sonuc.hata->message, "kısayollar oluşturulamadı: writeFile failed: " + baslat +
+                                       "/KORVEL Masaüstü.desktop");
     EXPECT_FALSE(s.hasFile(veri + "/KORVEL/Kurulumlar/KORVEL-Masaustu"));
 }
 

@@ -105,9 +105,10 @@ TEST(SuitKurulumu, ExactShortcutsAndEntryForASelection) {
     };
     for (const Durum& d : durumlar) {
         SimSystem s = kullanici();
-        Result<std::string> sonuc = kur(s, d.secilen);
-        ASSERT_TRUE(sonuc.ok()) << sonuc.error().message;
-        EXPECT_EQ(*sonuc, u.program());
+        KurulumSonucu sonuc = kur(s, d.secilen);
+        ASSERT_TRUE(sonuc.ok()) << sonuc.hata->message;
+        EXPECT_EQ(sonuc.program, u.program());
+        EXPECT_FALSE(sonuc.masaustuAtlandi);
         EXPECT_EQ(yazilanlar(s), suitKisayollari(u, d.masaustunde));
         EXPECT_EQ(s.registry, (std::map<std::string, std::vector<RegistryValue>>{
                                   {kaldirmaAnahtarlari + "KORVEL-Masaustu", suitKaydi(u)}}));
@@ -137,9 +138,9 @@ TEST(SuitKurulumu, FromTheInstalledProgramNothingIsCopied) {
     SimSystem s = kullanici();
     s.addFile(u.program(), "kurulu program");
     s.exePath = std::string("c:\\users\\U\\appdata\\local\\programs\\korvel\\korvel.EXE");
-    Result<std::string> sonuc = kur(s, {"dorun"});
+    KurulumSonucu sonuc = kur(s, {"dorun"});
     ASSERT_TRUE(sonuc.ok());
-    EXPECT_EQ(*sonuc, u.program());
+    EXPECT_EQ(sonuc.program, u.program());
     EXPECT_EQ(s.fileBytes(u.program()), "kurulu program");
     EXPECT_FALSE(s.hasFile(u.program() + ".yeni"));
     EXPECT_EQ(yazilanlar(s), suitKisayollari(u, {"dorun"}));
@@ -154,33 +155,35 @@ TEST(SuitKurulumu, QuotesAndTurkishLettersInTheUserFolderReachEveryValueAsTheyAr
     EXPECT_EQ(s.registry.at(kaldirmaAnahtarlari + "KORVEL-Masaustu"), suitKaydi(tirnakli));
 }
 
-// A failure at one step and what it leaves: the result, the program file, how many shortcuts
-// were tried and whether the uninstall entry was written.
+// A failure at one step and what it leaves: the result (the path given with the error, or
+// none), the program file, how many shortcuts were tried and whether the uninstall entry was
+// written.
 struct Bozulma {
     const char* adim;
     std::function<void(SimSystem&)> boz;
     std::string hata;     // empty: success
+    bool yolVerilir;      // the program's path comes with the result
     std::string program;  // the program file's bytes afterwards ("" when absent)
     std::size_t kisayol;
     bool kayit;
 };
 
 void bozulmalariDene(const std::vector<Bozulma>& bozulmalar,
-                     const std::function<Result<std::string>(SimSystem&)>& kurulum,
+                     const std::function<KurulumSonucu(SimSystem&)>& kurulum,
                      const std::string& programYolu) {
     for (const Bozulma& b : bozulmalar) {
         SCOPED_TRACE(b.adim);
         SimSystem s = kullanici();
         s.addFile(programYolu, "eski program");
         b.boz(s);
-        Result<std::string> sonuc = kurulum(s);
+        KurulumSonucu sonuc = kurulum(s);
         if (b.hata.empty()) {
-            ASSERT_TRUE(sonuc.ok()) << sonuc.error().message;
-            EXPECT_EQ(*sonuc, programYolu);
+            ASSERT_TRUE(sonuc.ok()) << sonuc.hata->message;
         } else {
             ASSERT_FALSE(sonuc.ok());
-            EXPECT_EQ(sonuc.error().message, b.hata);
+            EXPECT_EQ(sonuc.hata->message, b.hata);
         }
+        EXPECT_EQ(sonuc.program, b.yolVerilir ? programYolu : "");
         EXPECT_EQ(s.fileBytes(programYolu), b.program);
         EXPECT_EQ(s.callsOf("writeShellLink").size(), b.kisayol);
         EXPECT_EQ(s.registry.size(), b.kayit ? 1u : 0u);
@@ -196,18 +199,19 @@ TEST(SuitKurulumu, EachFailureStopsWhereItShould) {
     bozulmalariDene(
         {
             {"icon folder", basarisiz("createFolders"), "createFolders failed: " + u.simgeler(),
+             false, "eski program", 0, false},
+            {"read", basarisiz("readFile"), "readFile failed: " + u.indirilen(), false,
              "eski program", 0, false},
-            {"read", basarisiz("readFile"), "readFile failed: " + u.indirilen(), "eski program", 0,
-             false},
-            {"write", basarisiz("writeFile"), "writeFile failed: " + E + ".yeni", "eski program", 0,
-             false},
+            {"write", basarisiz("writeFile"), "writeFile failed: " + E + ".yeni", false,
+             "eski program", 0, false},
             // the old file was removed before the rename failed; the copy waits beside it
-            {"rename", basarisiz("rename"), "rename failed: " + E + ".yeni", "", 0, false},
+            {"rename", basarisiz("rename"), "rename failed: " + E + ".yeni", false, "", 0, false},
+            // the program is in place: its path comes with the error
             {"shortcut", basarisiz("writeShellLink"),
              "kısayollar oluşturulamadı: writeShellLink failed: " + u.baslat() +
                  "\\KORVEL Masaüstü.lnk",
-             "yeni program", 1, false},
-            {"entry", basarisiz("writeUserRegistryKey"), "", "yeni program",
+             true, "yeni program", 1, false},
+            {"entry", basarisiz("writeUserRegistryKey"), "", true, "yeni program",
              suitKisayollari(u, {}).size(), false},
         },
         [](SimSystem& s) { return kur(s, {}); }, E);
@@ -319,13 +323,13 @@ TEST(TekilKurulum, ExactShortcutsAndEntryPerKindOfEdition) {
     for (const Surum& v : surumler) {
         SCOPED_TRACE(v.giris.anahtar);
         SimSystem s = kullanici();
-        Result<std::string> sonuc = tekilKur(s, v.giris);
+        KurulumSonucu sonuc = tekilKur(s, v.giris);
         const std::string F = u.yerel() + "\\Programs\\" + v.klasor;
-        ASSERT_TRUE(sonuc.ok()) << sonuc.error().message;
-        EXPECT_EQ(*sonuc, F + "\\" + v.program);
+        ASSERT_TRUE(sonuc.ok()) << sonuc.hata->message;
+        EXPECT_EQ(sonuc.program, F + "\\" + v.program);
         EXPECT_EQ(yazilanlar(s), tekilKisayollari(v));
         EXPECT_EQ(s.registry.at(kaldirmaAnahtarlari + "KORVEL-" + v.giris.anahtar), tekilKaydi(v));
-        EXPECT_EQ(s.fileMode(*sonuc), 0755u);
+        EXPECT_EQ(s.fileMode(sonuc.program), 0755u);
         EXPECT_EQ(s.pathKind(u.baslat()), PathKind::folder);
     }
 }
@@ -348,17 +352,18 @@ TEST(TekilKurulum, EachFailureStopsWhereItShould) {
     const std::string X = F + "\\KESAT.exe";
     bozulmalariDene(
         {
-            {"folder", basarisiz("createFolders"), "createFolders failed: " + F, "eski program", 0,
-             false},
-            {"read", basarisiz("readFile"), "readFile failed: " + u.indirilen(), "eski program", 0,
-             false},
-            {"write", basarisiz("writeFile"), "writeFile failed: " + X + ".yeni", "eski program", 0,
-             false},
-            {"rename", basarisiz("rename"), "rename failed: " + X + ".yeni", "", 0, false},
-            // the shortcut's error as it is, nothing added
+            {"folder", basarisiz("createFolders"), "createFolders failed: " + F, false,
+             "eski program", 0, false},
+            {"read", basarisiz("readFile"), "readFile failed: " + u.indirilen(), false,
+             "eski program", 0, false},
+            {"write", basarisiz("writeFile"), "writeFile failed: " + X + ".yeni", false,
+             "eski program", 0, false},
+            {"rename", basarisiz("rename"), "rename failed: " + X + ".yeni", false, "", 0, false},
+            // the shortcut's error as it is, nothing added, with the program's path
             {"shortcut", basarisiz("writeShellLink"),
-             "writeShellLink failed: " + u.baslat() + "\\KESAT Kasa.lnk", "yeni program", 1, false},
-            {"entry", basarisiz("writeUserRegistryKey"), "", "yeni program", 2, false},
+             "writeShellLink failed: " + u.baslat() + "\\KESAT Kasa.lnk", true, "yeni program", 1,
+             false},
+            {"entry", basarisiz("writeUserRegistryKey"), "", true, "yeni program", 2, false},
         },
         [](SimSystem& s) { return tekilKur(s, *bul("kesat")); }, X);
 }

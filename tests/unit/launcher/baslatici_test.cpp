@@ -148,14 +148,33 @@ TEST_F(Baslatici, InstallationWithoutDesktopShortcuts) {
               (std::vector<std::vector<std::string>>{{kKurulu, "--uygulama", "lms"}}));
 }
 
+// Without a desktop folder the suite is installed all the same, and the message says what was
+// left out.
+TEST_F(Baslatici, InstalledMessageTellsOfADesktopLeftOut) {
+    const std::pair<bool, std::string> durumlar[] = {
+        {true, std::string("Kuruldu: ") + kKurulu},
+        {false, std::string("Kuruldu: ") + kKurulu +
+                    "; masaüstü klasörü bulunamadığı için masaüstüne kısayol eklenmedi."},
+    };
+    for (const auto& [masaustuVar, mesaj] : durumlar) {
+        SimSystem s{PathStyle::posix};
+        s.folders[UserFolder::dataHome] = "/ev/.local/share";
+        s.folders[UserFolder::desktop] = "/ev/Masaüstü";
+        s.exePath = std::string(kIndirilen);
+        s.addFile(kIndirilen, "ELF");
+        if (masaustuVar) s.addFolder("/ev/Masaüstü");
+        EXPECT_EQ(kurulumYap(s, {"dorun"}), (nlohmann::json{{"ok", true}, {"mesaj", mesaj}}));
+    }
+}
+
 TEST_F(Baslatici, FailedInstallationGivesItsErrorText) {
     s.failing.insert("createFolders");
     SimSystem ayni = s;
-    const Result<std::string> beklenen = kur(ayni, {"dorun"});
+    const KurulumSonucu beklenen = kur(ayni, {"dorun"});
     ASSERT_FALSE(beklenen);
     const auto cevaplar = cagir({{"kvKur", "[[\"dorun\"]]"}, {"kvDurum", "[]"}});
     EXPECT_EQ(cevaplar, (std::vector<std::string>{
-                            cevap(1, {{"ok", false}, {"mesaj", beklenen.error().message}}),
+                            cevap(1, {{"ok", false}, {"mesaj", beklenen.hata->message}}),
                             cevap(2, {{"kurulu", false},
                                       {"surum", "1.1.0"},
                                       {"klasor", "/ev/.local/share/Programs/KORVEL"}})}));

@@ -172,6 +172,7 @@ TEST(Baslangic, EditionOnLinuxNamesTheApplicationsMenu) {
         s.exePath = std::string("/home/u/İndirilenler/korvel-lms");
         s.answers = {true};
         DevirKaydi d;
+        d.kurulum.masaustuAtlandi = !masaustuVar;
         baslat(s, d, "lms", {});
         ASSERT_EQ(s.callsOf("question").size(), 1u);
         EXPECT_EQ(s.callsOf("question")[0].args[1],
@@ -196,7 +197,8 @@ TEST(Baslangic, EditionInstallFailureIsShownThenTheWindowOpens) {
     s.answers = {true};
     s.failing = {"startProcess"};
     DevirKaydi d;
-    d.kurulanProgram = fail(ErrorKind::io, "exit status 1");
+    // the path comes with a shortcut's error; it is not started
+    d.kurulum.hata = fail(ErrorKind::io, "exit status 1");
     baslat(s, d, "lms", {});
     EXPECT_EQ(d.cagrilar,
               (Satirlar{"GetInstalledVersion", "tekilKur lms", pencereSatiri("lms", "ARVELO")}));

@@ -11,7 +11,7 @@ namespace korvel {
 class DevirKaydi : public Devir {
 public:
     Result<std::string> surum = std::string("120.0.2210.91");
-    Result<std::string> kurulanProgram = std::string("C:\\kurulu\\LMS.exe");
+    KurulumSonucu kurulum{"C:\\kurulu\\LMS.exe"};
     // one line per call, e.g. "pencere dorun https://… DORUN 1440x900 buyuk"
     std::vector<std::string> cagrilar;
 
@@ -27,9 +27,9 @@ public:
     }
     void baslatici() override { cagrilar.push_back("baslatici"); }
     void kaldir() override { cagrilar.push_back("kaldir"); }
-    Result<std::string> tekilKur(const uygulama& u) override {
+    KurulumSonucu tekilKur(const uygulama& u) override {
         cagrilar.push_back("tekilKur " + u.anahtar);
-        return kurulanProgram;
+        return kurulum;
     }
     void tekilKaldir(const uygulama& u) override { cagrilar.push_back("tekilKaldir " + u.anahtar); }
     void yerelPencere(const uygulama& u, const std::string& ad) override {
