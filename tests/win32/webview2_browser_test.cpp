@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/win32/utf16.h"
+#include "pump.h"
 #include "test_paths.h"
 
 namespace korvel::win32 {
@@ -41,6 +42,7 @@ protected:
         exported(fake, "FakeWebView2FailProcess", failProcess);
         exported(fake, "FakeWebView2StartDownload", startDownload);
         exported(fake, "FakeWebView2ChangeDownload", changeDownload);
+        exported(fake, "FakeWebView2QueuedStarts", queuedStarts);
         clearLog();
         window = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 500, 400, nullptr,
                                  nullptr, nullptr, nullptr);
@@ -72,6 +74,10 @@ protected:
         return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(window));
     }
     std::string calls() { return utf8(log()); }
+    // Whether every navigation asked for so far has started (or been cancelled) by now.
+    bool started() {
+        return test::pumpUntil([this] { return queuedStarts() == 0; });
+    }
 
     HWND window = nullptr;
     std::vector<std::pair<std::string, std::string>> messages;
@@ -85,21 +91,8 @@ protected:
     bool (*failProcess)(int) = nullptr;
     const wchar_t* (*startDownload)(const wchar_t*, BOOL*) = nullptr;
     bool (*changeDownload)(int, int) = nullptr;
+    int (*queuedStarts)() = nullptr;
 };
-
-// Handles the thread's messages, where the runtime's completions arrive, until `done` holds or
-// five seconds have passed.
-template <class Condition>
-bool pumpUntil(Condition done) {
-    const ULONGLONG deadline = GetTickCount64() + 5000;
-    while (!done()) {
-        if (GetTickCount64() > deadline) return false;
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    return true;
-}
 
 TEST_F(WebView2BrowserTest, EmbedsAndServesTheHost) {
     WebView2Browser browser(options("C:\\veri\\wv2"));
@@ -150,10 +143,12 @@ TEST_F(WebView2BrowserTest, NewWindowRequestsGoWhereTheHostSaysAndOpenNoWindow) 
     WebView2Browser browser(options("C:\\veri\\wv2"));
     ASSERT_TRUE(browser.Embed(handle()));
     browser.Navigate("https://lms.korvel.com.tr/ders");
+    ASSERT_TRUE(started());
     clearLog();
 
     EXPECT_TRUE(requestNewWindow(L"https://lms.korvel.com.tr/odev?x=ş"));
     EXPECT_EQ(calls(), "navigate https://lms.korvel.com.tr/odev?x=ş\n");
+    ASSERT_TRUE(started());
     clearLog();
     EXPECT_TRUE(requestNewWindow(L"https://example.org/"));
     EXPECT_TRUE(requestNewWindow(L""));
@@ -189,16 +184,21 @@ TEST_F(WebView2BrowserTest, FailedNavigationsReachTheHostWhichMayShowItsOwnPage)
     clearLog();
 
     browser.Navigate("https://lms.korvel.com.tr/ders");
+    ASSERT_TRUE(started());
     ASSERT_TRUE(completeNavigation(FALSE, 13)) << "no navigation handler registered";
+    ASSERT_TRUE(started());
     ASSERT_TRUE(completeNavigation(TRUE, 0));  // the host's page itself: not reported
     EXPECT_EQ(calls(), "navigate https://lms.korvel.com.tr/ders\nhtml <p>bağlantı yok</p>\n");
 
     browser.Navigate("https://lms.korvel.com.tr/ders");
+    ASSERT_TRUE(started());
     ASSERT_TRUE(completeNavigation(FALSE, 14));  // cancelled: the host leaves it to the control
     browser.Navigate("https://lms.korvel.com.tr/ders");
+    ASSERT_TRUE(started());
     ASSERT_TRUE(completeNavigation(FALSE, 2));  // certificate expired
     ASSERT_TRUE(completeNavigation(TRUE, 0));
     browser.Navigate("https://lms.korvel.com.tr/ders");
+    ASSERT_TRUE(started());
     ASSERT_TRUE(completeNavigation(TRUE, 0));
     EXPECT_EQ(ends, (std::vector<std::string>{
                         "https://lms.korvel.com.tr/ders failed 3",  // name not resolved
@@ -312,7 +312,7 @@ TEST_F(WebView2BrowserTest, FailedProcessesAreReportedOrTheControlIsMadeAgain) {
         messages.clear();
         clearLog();
         c.fail();
-        ASSERT_TRUE(pumpUntil([&reports] { return !reports.empty(); })) << c.how;
+        ASSERT_TRUE(test::pumpUntil([&reports] { return !reports.empty(); })) << c.how;
         EXPECT_EQ(reports, std::vector<PageProcess>{PageProcess::ended}) << c.how;
         EXPECT_EQ(calls(), c.calls) << c.how;
         postMessage(L"{\"id\":2}", L"about:blank");

@@ -150,6 +150,17 @@ TEST(WebView2Slots, MethodsSitInTheirDocumentedSlots) {
          slotOf(&ICoreWebView2NavigationCompletedEventHandler::Invoke), 3},
         {"ICoreWebView2ProcessFailedEventHandler::Invoke",
          slotOf(&ICoreWebView2ProcessFailedEventHandler::Invoke), 3},
+        // navigation starts
+        {"ICoreWebView2::add_NavigationStarting", slotOf(&ICoreWebView2::add_NavigationStarting),
+         7},
+        {"ICoreWebView2NavigationStartingEventHandler::Invoke",
+         slotOf(&ICoreWebView2NavigationStartingEventHandler::Invoke), 3},
+        {"ICoreWebView2NavigationStartingEventArgs::get_Uri",
+         slotOf(&ICoreWebView2NavigationStartingEventArgs::get_Uri), 3},
+        {"ICoreWebView2NavigationStartingEventArgs::get_IsRedirected",
+         slotOf(&ICoreWebView2NavigationStartingEventArgs::get_IsRedirected), 5},
+        {"ICoreWebView2NavigationStartingEventArgs::put_Cancel",
+         slotOf(&ICoreWebView2NavigationStartingEventArgs::put_Cancel), 8},
     };
     for (const Slot& slot : slots) EXPECT_EQ(slot.actual, slot.documented) << slot.method;
 }

@@ -10,12 +10,20 @@
 //   KORVEL_FAKE_WV2_CREATE   HRESULT of starting the environment (hex, default 0x80004005)
 //   KORVEL_FAKE_WV2_CONTROLLER  HRESULT the controller's completion reports (hex, default 0)
 //   KORVEL_FAKE_WV2_FAIL     a setting name whose put fails with E_ACCESSDENIED
+//   KORVEL_FAKE_WV2_TEXT_PAGE_URI  the address a page given as text starts under (default
+//                            "about:blank"; its Source is "about:blank" either way)
+//
+// Navigations start as the runtime starts them: NavigationStarting is raised later, on the
+// thread's message loop, for each Navigate and NavigateToString, and a test raises it for a page's
+// own navigation or a redirect hop. A navigation whose start is cancelled changes no Source and is
+// written to the log as "cancel <address>".
 #include <windows.h>
 
 #include <array>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <deque>
 #include <string>
 
 namespace {
@@ -155,6 +163,42 @@ const Vtable newWindowArgsTable = vtable(slot(
                                                  self->handled = handled;
                                                  return S_OK;
                                              }));
+struct StartingArgs {
+    const void* const* vtable;
+    const wchar_t* uri;
+    BOOL redirected;
+    BOOL cancel;
+};
+const Vtable startingArgsTable = vtable(slot(
+                                            3,
+                                            +[](StartingArgs* self, LPWSTR* out) -> HRESULT {
+                                                *out = taskString(self->uri);
+                                                return S_OK;
+                                            }),
+                                        slot(
+                                            4,
+                                            +[](StartingArgs*, BOOL* out) -> HRESULT {
+                                                *out = FALSE;  // a script's or the host's
+                                                return S_OK;
+                                            }),
+                                        slot(
+                                            5,
+                                            +[](StartingArgs* self, BOOL* out) -> HRESULT {
+                                                *out = self->redirected;
+                                                return S_OK;
+                                            }),
+                                        slot(
+                                            7,
+                                            +[](StartingArgs* self, BOOL* out) -> HRESULT {
+                                                *out = self->cancel;
+                                                return S_OK;
+                                            }),
+                                        slot(
+                                            8, +[](StartingArgs* self, BOOL cancel) -> HRESULT {
+                                                self->cancel = cancel;
+                                                return S_OK;
+                                            }));
+
 struct NavigationArgs {
     const void* const* vtable;
     BOOL success;
@@ -250,11 +294,41 @@ void* downloadHandler = nullptr;
 void* messageHandler = nullptr;
 void* permissionHandler = nullptr;
 void* newWindowHandler = nullptr;
-std::wstring source = L"about:blank";  // the address last navigated to
+std::wstring source = L"about:blank";  // the address of the last navigation let start
+void* startingHandler = nullptr;
 void* navigationHandler = nullptr;
 void* processFailedHandler = nullptr;
 HRESULT text(const wchar_t* what, LPCWSTR value) {
     record(std::wstring(what) + L" " + value);
+    return S_OK;
+}
+
+void* webviewObject();
+
+// Raises NavigationStarting; a navigation let start becomes the Source. True: cancelled.
+bool startNavigation(const std::wstring& uri, BOOL redirected, const std::wstring& sourceAfter) {
+    StartingArgs args{startingArgsTable.data(), uri.c_str(), redirected, FALSE};
+    if (startingHandler) invoke(startingHandler, webviewObject(), static_cast<void*>(&args));
+    if (args.cancel) {
+        record(L"cancel " + uri);
+        return true;
+    }
+    source = sourceAfter;
+    return false;
+}
+
+// Navigations the host asked for, to start on the message loop: address, Source once started.
+std::deque<std::pair<std::wstring, std::wstring>> queuedStarts;
+void CALLBACK startQueued(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    if (queuedStarts.empty()) return;
+    const auto [uri, sourceAfter] = queuedStarts.front();
+    queuedStarts.pop_front();
+    startNavigation(uri, FALSE, sourceAfter);
+}
+HRESULT queueStart(const std::wstring& uri, const std::wstring& sourceAfter) {
+    queuedStarts.emplace_back(uri, sourceAfter);
+    SetTimer(nullptr, 0, 0, startQueued);
     return S_OK;
 }
 const Vtable webviewTable =
@@ -273,11 +347,24 @@ const Vtable webviewTable =
            slot(
                5,
                +[](void*, LPCWSTR uri) {
-                   source = uri;
-                   return text(L"navigate", uri);
+                   text(L"navigate", uri);
+                   return queueStart(uri, uri);
                }),
            slot(
-               6, +[](void*, LPCWSTR html) { return text(L"html", html); }),
+               6,
+               +[](void*, LPCWSTR html) {
+                   text(L"html", html);
+                   wchar_t uri[256];
+                   return queueStart(
+                       variable(L"KORVEL_FAKE_WV2_TEXT_PAGE_URI", uri) ? uri : L"about:blank",
+                       L"about:blank");
+               }),
+           slot(
+               7,
+               +[](void*, void* handler, void*) -> HRESULT {
+                   startingHandler = handler;
+                   return S_OK;
+               }),
            slot(
                15,
                +[](void*, void* handler, void*) -> HRESULT {
@@ -318,6 +405,9 @@ const Vtable webviewTable =
                    return S_OK;
                }));
 Object webview{webviewTable.data()};
+void* webviewObject() {
+    return &webview;
+}
 
 // ---- the controller: ICoreWebView2Controller
 const Vtable controllerTable = vtable(
@@ -345,6 +435,8 @@ const Vtable controllerTable = vtable(
         +[](void*) -> HRESULT {
             record(L"close");
             processFailedHandler = nullptr;  // a closed control raises no more events
+            startingHandler = nullptr;
+            queuedStarts.clear();
             return S_OK;
         }),
     slot(
@@ -427,6 +519,18 @@ extern "C" __declspec(dllexport) BOOL FakeWebView2RequestNewWindow(const wchar_t
     NewWindowArgs args{newWindowArgsTable.data(), uri, FALSE};
     invoke(newWindowHandler, static_cast<void*>(&webview), static_cast<void*>(&args));
     return args.handled;
+}
+
+// A navigation of the top-level document that the page started (a script, a link, a form), or a
+// redirect hop of the current one, reaches its NavigationStarting; gives whether it was cancelled.
+extern "C" __declspec(dllexport) BOOL
+    FakeWebView2StartNavigation(const wchar_t* uri, BOOL redirected) {
+    return startNavigation(uri, redirected, uri);
+}
+
+// How many navigations the host asked for have not reached their NavigationStarting yet.
+extern "C" __declspec(dllexport) int FakeWebView2QueuedStarts() {
+    return static_cast<int>(queuedStarts.size());
 }
 
 // The end of the current navigation, as the runtime reports it; false when the adapter has

@@ -25,7 +25,9 @@ using PermissionHandler =
 using NewWindowHandler =
     ComHandler<wv2::ICoreWebView2NewWindowRequestedEventHandler, wv2::ICoreWebView2*,
                wv2::ICoreWebView2NewWindowRequestedEventArgs*>;
-
+using NavigationStartingHandler =
+    ComHandler<wv2::ICoreWebView2NavigationStartingEventHandler, wv2::ICoreWebView2*,
+               wv2::ICoreWebView2NavigationStartingEventArgs*>;
 using NavigationHandler =
     ComHandler<wv2::ICoreWebView2NavigationCompletedEventHandler, wv2::ICoreWebView2*,
                wv2::ICoreWebView2NavigationCompletedEventArgs*>;
@@ -58,6 +60,11 @@ LoadError loadError(wv2::WebErrorStatus status) {
         default:
             return LoadError::other;
     }
+}
+
+// The address under which a page given as text starts: no site's.
+bool isTextPageAddress(std::string_view address) {
+    return address == "about:blank" || address.starts_with("data:text/html");
 }
 
 // Gives every document `window.external.invoke(text)`, which posts the text to the host.
@@ -194,6 +201,13 @@ HRESULT WebView2Browser::controllerCompleted(HRESULT result,
                 return newWindowRequested(args);
             }),
         &token);
+    webview_->add_NavigationStarting(
+        new NavigationStartingHandler(
+            wv2::IID_ICoreWebView2NavigationStartingEventHandler,
+            [this](wv2::ICoreWebView2*, wv2::ICoreWebView2NavigationStartingEventArgs* args) {
+                return navigationStarting(args);
+            }),
+        &token);
     webview_->add_NavigationCompleted(
         new NavigationHandler(
             wv2::IID_ICoreWebView2NavigationCompletedEventHandler,
@@ -244,6 +258,7 @@ void WebView2Browser::remake(bool newEnvironment) {
     if (remaking_) return;
     remaking_ = true;
     inited_.store(false);
+    textPagesToStart_ = 0;
     if (controller_) {
         controller_->Close();
         controller_->Release();
@@ -310,6 +325,26 @@ HRESULT WebView2Browser::permissionRequested(wv2::ICoreWebView2PermissionRequest
     return S_OK;
 }
 
+// Every navigation of the top-level document, and each of its redirects, is put to the host's
+// navigation rule before anything of it loads; a refused one is cancelled (the rule has sent its
+// address where it belongs). A page the host gives as text is its own: its start, under an
+// address of no site (about:blank or a data: address), goes on without asking.
+HRESULT WebView2Browser::navigationStarting(wv2::ICoreWebView2NavigationStartingEventArgs* args) {
+    LPWSTR uri = nullptr;
+    if (FAILED(args->get_Uri(&uri))) uri = nullptr;
+    const std::string address = takeText(uri);
+    BOOL redirected = FALSE;
+    if (FAILED(args->get_IsRedirected(&redirected))) redirected = FALSE;
+    if (!redirected && textPagesToStart_ > 0 && isTextPageAddress(address)) {
+        --textPagesToStart_;
+        return S_OK;
+    }
+    if (options_.navigationCallback && !options_.navigationCallback(address)) {
+        args->put_Cancel(TRUE);
+    }
+    return S_OK;
+}
+
 // The host's error page is not a page of the site: its own completion is not reported.
 HRESULT WebView2Browser::navigationCompleted(wv2::ICoreWebView2NavigationCompletedEventArgs* args) {
     if (errorPageLoading_) {
@@ -360,7 +395,9 @@ void WebView2Browser::Navigate(std::string_view address) {
 
 void WebView2Browser::NavigateToString(std::string_view html) {
     WideArg text(html);
-    if (webview_ && text.get()) webview_->NavigateToString(text.get());
+    if (!webview_ || !text.get()) return;
+    ++textPagesToStart_;
+    if (FAILED(webview_->NavigateToString(text.get()))) --textPagesToStart_;
 }
 
 // The control keeps no address for a page given as text: the host loads the failed one itself.

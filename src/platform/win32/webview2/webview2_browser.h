@@ -42,6 +42,7 @@ private:
     HRESULT webMessageReceived(wv2::ICoreWebView2WebMessageReceivedEventArgs* args);
     HRESULT permissionRequested(wv2::ICoreWebView2PermissionRequestedEventArgs* args);
     HRESULT newWindowRequested(wv2::ICoreWebView2NewWindowRequestedEventArgs* args);
+    HRESULT navigationStarting(wv2::ICoreWebView2NavigationStartingEventArgs* args);
     HRESULT navigationCompleted(wv2::ICoreWebView2NavigationCompletedEventArgs* args);
     HRESULT processFailed(wv2::ICoreWebView2ProcessFailedEventArgs* args);
     // Starts the environment; its completion makes the controller.
@@ -63,6 +64,7 @@ private:
     std::atomic<bool> inited_{false};
     std::optional<Error> embedFailure_;  // why the control could not be made
     bool errorPageLoading_ = false;      // the host's error page is on its way in
+    unsigned textPagesToStart_ = 0;      // pages given as text whose navigation has not started
     std::unique_ptr<WebView2Settings> settings_;
     WebView2Downloads downloads_;
     WebView2Printing printing_;
