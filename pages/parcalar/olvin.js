@@ -47,8 +47,6 @@ let urunler = [];
 let idx = new Map();
 let ayar = varsayilanAyar();
 let ist = { o: {}, y: {} };
-let tampon = '';
-let tamponZamani = 0;
 let donusZamani = 0;
 let son = Date.now();
 let yonetimAcik = false;
@@ -339,13 +337,22 @@ function sonucCiz(u) {
   cubuk.style.width = '0';
 }
 
-// scanned codes are counted as own members, so that a code such as "constructor" is a code like any other
+// Scanned codes are counted as own members, so that a code such as "constructor" is a code like
+// any other; `tablo` is 'o' (found) or 'y' (not found). Gives the function that takes the count back.
 function say(tablo, kod) {
-  const onceki = Object.hasOwn(tablo, kod) ? Number(tablo[kod]) || 0 : 0;
-  Object.defineProperty(tablo, kod, { value: onceki + 1, enumerable: true, writable: true, configurable: true });
+  sayimaEkle(tablo, kod, 1);
+  return () => sayimaEkle(tablo, kod, -1);
+}
+
+function sayimaEkle(tablo, kod, fark) {
+  const sayilar = ist[tablo];
+  const sayi = (Object.hasOwn(sayilar, kod) ? Number(sayilar[kod]) || 0 : 0) + fark;
+  if (sayi > 0) Object.defineProperty(sayilar, kod, { value: sayi, enumerable: true, writable: true, configurable: true });
+  else delete sayilar[kod];
   belgeYaz(ISTATISTIK_ADI, ist);
 }
 
+// Looks a code up and shows the outcome; gives the function that takes its count back, if counted.
 function goster(girdi) {
   const kod = String(girdi == null ? '' : girdi).replace(/\s+/g, '');
   if (!kod) return;
@@ -362,15 +369,14 @@ function goster(girdi) {
     $('yok').hidden = false;
     yeniden($('yok'), 'giriyor');
     bip(TON_ALCAK);
-    if (!listeYok) say(ist.y, kod);
     donusZamani = setTimeout(bekle, BULUNAMADI_MS);
-    return;
+    return listeYok ? null : say('y', kod);
   }
   $('yok').hidden = true;
   bip(TON_YUKSEK);
-  say(ist.o, yazi(u.barkod));
   sonucCiz(u);
   donusZamani = setTimeout(bekle, sureMs('sure'));
+  return say('o', yazi(u.barkod));
 }
 
 // ---- clock ---------------------------------------------------------------------
@@ -414,11 +420,7 @@ function ayarKaydet() {
 }
 
 // ---- scanner keyboard --------------------------------------------------------------
-function tamponBitti() {
-  const kod = tampon;
-  tampon = '';
-  if (kod.length >= EN_KISA_KOD) goster(kod);
-}
+const tarama = taramaTamponu(TARAMA_BOSLUGU_MS, EN_KISA_KOD, goster);
 
 function tusBas(e) {
   if (pinAcik) return pinKlavye(e);
@@ -444,17 +446,10 @@ function tusBas(e) {
   }
   if (e.key === 'Enter') {
     e.preventDefault();
-    clearTimeout(tamponZamani);
-    const kod = tampon;
-    tampon = '';
-    goster(kod);
+    tarama.enter(tusZamani(e));
     return;
   }
-  if ([...e.key].length === 1) {
-    tampon += e.key;
-    clearTimeout(tamponZamani);
-    tamponZamani = setTimeout(tamponBitti, TARAMA_BOSLUGU_MS);
-  }
+  if ([...e.key].length === 1) tarama.karakter(e.key, tusZamani(e));
   slaytKapat();
 }
 

@@ -221,7 +221,7 @@ describe('documents that cannot be read', () => {
     const { page, host } = await kioskAc(browser, { ham: { urunler: YABANCI.urunler } });
     host.store.set('urunler', JSON.stringify([GECERLI]));
     await page.clock.runFor(60000);
-    await bekleKadar(() => host.calls.filter((c) => (c.method === 'kvVeri' || c.method === 'kvVeriSurumlu') && c.params[0] === 'urunler').length === 2);
+    await bekleKadar(() => host.calls.filter((c) => (c.method === 'kvVeri' || c.method === 'kvVeriSurumlu') && c.params[0] === 'urunler').length >= 2);
     await okut(page, GECERLI.barkod);
     assert.equal(await metin(page, '#urunAd'), 'Ayçiçek yağı');
     await yonetimeGir(page);

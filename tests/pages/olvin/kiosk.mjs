@@ -46,8 +46,10 @@ function okumayanHost(okunamaz, acik, ilkBelgeler) {
 
 // The documents { urunler, ayar, ist } as values go to the host's store, or with `tarayici` (browser
 // mode, no host) to local storage; `ham` gives documents as raw texts (null leaves one out), and
-// `okunamaz` makes the host's read of a document fail (name → error text). Anything else goes to openPage.
-export async function kioskAc(browser, { urunler = [], ayar, ist, ham = {}, okunamaz = {}, tarayici = false, functions = {}, ...secenekler } = {}) {
+// `okunamaz` makes the host's read of a document fail (name → error text). The page's clock stands
+// still until the test moves it, unless `saatli` is false: then the page runs in real time and
+// events carry the times the browser gave them. Anything else goes to openPage.
+export async function kioskAc(browser, { urunler = [], ayar, ist, ham = {}, okunamaz = {}, tarayici = false, functions = {}, saatli = true, ...secenekler } = {}) {
   const store = { urunler: JSON.stringify(urunler) };
   if (ayar) store['fiyat-ayar'] = JSON.stringify(ayar);
   if (ist) store['fiyat-istatistik'] = JSON.stringify(ist);
@@ -58,7 +60,7 @@ export async function kioskAc(browser, { urunler = [], ayar, ist, ham = {}, okun
   const hazir = {};
   const acik = await openPage(browser, 'olvin', {
     functions: { ...(Object.keys(okunamaz).length ? okumayanHost(okunamaz, hazir, store) : {}), ...functions },
-    clock: true,
+    clock: saatli,
     host: !tarayici,
     store: tarayici ? {} : store,
     beforeLoad: async (page) => {
@@ -69,13 +71,33 @@ export async function kioskAc(browser, { urunler = [], ayar, ist, ham = {}, okun
         }, store);
       }
       // an installed clock still runs in real time: stop it so that only runFor moves the page's time
-      await page.clock.pauseAt(BASLANGIC);
+      if (saatli) await page.clock.pauseAt(BASLANGIC);
     },
     ...secenekler,
   });
   hazir.host = acik.host;
   await acik.page.waitForSelector('html[data-hazir]', { state: 'attached' });
   return acik;
+}
+
+// Types `metin` ('\n' is Enter) through the browser's input pipeline as a scanner's keys, each
+// stamped with its own time as the system stamps a typed key: the first at `zaman` ms of the
+// test's own key clock, the others `aralik` ms apart, however late the page gets to them. The key
+// clock starts at the page's first keys (the browser gives a key stamped before the page began
+// the time 0). Playwright's installed clock gives events its own time instead: open the kiosk
+// with `saatli: false`.
+const anahtarSaatleri = new WeakMap();
+export async function tusla(page, metin, zaman, aralik = 10) {
+  if (!anahtarSaatleri.has(page)) {
+    anahtarSaatleri.set(page, { cdp: await page.context().newCDPSession(page), sifir: Date.now() / 1000 });
+  }
+  const { cdp, sifir } = anahtarSaatleri.get(page);
+  for (const [i, k] of [...metin].entries()) {
+    const tus = k === '\n' ? { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r' } : { key: k, text: k };
+    const timestamp = sifir + (zaman + i * aralik) / 1000;
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...tus, timestamp });
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: tus.key, code: tus.code, timestamp });
+  }
 }
 
 export async function okut(page, kod) {

@@ -3,7 +3,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from '../harness/index.mjs';
-import { gorunum, kioskAc, metin, okut, tonlar, urun, yazimlar, yeniYazim } from './kiosk.mjs';
+import { bekleKadar, gorunum, kioskAc, metin, okut, tonlar, tusla, urun, yazimlar, yeniYazim } from './kiosk.mjs';
 
 const YAG = urun('8690000000011', 'Ayçiçek yağı', 80, { eski: 100, birim: 'lt', miktar: 2, mensei: 'Türkiye', raf: 'A3', kategori: 'Yağ' });
 const UN = urun('8690000000028', 'Un', 1250.5, { birim: 'g', miktar: 1000 });
@@ -55,6 +55,53 @@ describe('scanner input', () => {
     assert.deepEqual(await yeniYazim(page, host, 'fiyat-istatistik', 0), { o: {}, y: { 12345: 1 } });
     await page.context().close();
   });
+});
+
+describe('scanner keys on a busy machine', () => {
+  // Steps: [keys, own time of the first key in ms] typed 10 ms apart ('\n' is Enter), or a number:
+  // the page waits that long by its own clock before it handles what comes next, as a busy machine
+  // holds keys back. The page runs in real time; every key carries the time it was typed.
+  for (const { ad, adimlar, ekran, urunAd, sayim } of [
+    {
+      ad: 'keys handled 300 ms apart are one code when typed 10 ms apart, with Enter',
+      adimlar: [['8690000', 0], 300, ['0000', 70], 400, ['11\n', 110]],
+      ekran: 'sonuc', urunAd: 'Ayçiçek yağı', sayim: { o: { [YAG.barkod]: 1 }, y: {} },
+    },
+    {
+      ad: 'keys handled 300 ms apart are one code when typed 10 ms apart, ended by silence',
+      adimlar: [['869', 0], 300, ['0000000011', 30], 300],
+      ekran: 'sonuc', urunAd: 'Ayçiçek yağı', sayim: { o: { [YAG.barkod]: 1 }, y: {} },
+    },
+    {
+      ad: 'two codes typed 400 ms apart without Enter are two, though handled back to back',
+      adimlar: [[SU.barkod, 0], [YAG.barkod, 520], 300],
+      ekran: 'sonuc', urunAd: 'Ayçiçek yağı', sayim: { o: { [SU.barkod]: 1, [YAG.barkod]: 1 }, y: {} },
+    },
+    {
+      ad: 'five keys and Enter typed 10 ms later but handled after the gap: looked up',
+      adimlar: [['12345', 0], 300, ['\n', 50]],
+      ekran: 'yok', sayim: { o: {}, y: { 12345: 1 } },
+    },
+    {
+      ad: 'five keys and Enter typed after 250 ms of silence, handled at once: dropped',
+      adimlar: [['12345', 0], ['\n', 290], 300],
+      ekran: 'bekleme', sayim: { o: {}, y: {} },
+    },
+  ]) {
+    it(ad, async () => {
+      const { page, host } = await kioskAc(browser, { urunler: [YAG, SU], saatli: false });
+      for (const adim of adimlar) {
+        if (typeof adim === 'number') await page.evaluate((ms) => new Promise((r) => setTimeout(r, ms)), adim);
+        else await tusla(page, ...adim);
+      }
+      assert.equal(await gorunum(page), ekran);
+      if (urunAd) assert.equal(await metin(page, '#urunAd'), urunAd);
+      assert.deepEqual(await page.evaluate(() => ist), sayim);
+      // what the statistics write leaves on disk, when the code was counted
+      if (ekran !== 'bekleme') await bekleKadar(async () => JSON.stringify(yazimlar(host, 'fiyat-istatistik').map(JSON.parse).at(-1)) === JSON.stringify(sayim));
+      await page.context().close();
+    });
+  }
 });
 
 describe('lookup', () => {
