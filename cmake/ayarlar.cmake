@@ -2,11 +2,16 @@
 # executables share the compiled libraries and differ only in this unit.
 function(korvel_ayar_birimi name key out_var)
     set(path ${CMAKE_BINARY_DIR}/generated/ayarlar/${name}.cpp)
-    set(content "/* generated build settings of ${name} */\n#include \"domain/ayarlar.h\"\n\n")
+    set(content "/* generated build settings of ${name} */\n#include \"domain/ayarlar.h\"\n")
+    string(APPEND content "#include \"domain/guncelleme_ayarlari.h\"\n\n")
     string(APPEND content "namespace korvel {\n")
     string(APPEND content "const std::string_view tekilAnahtar = \"${key}\";\n")
     string(APPEND content "const std::string_view surum = \"${KORVEL_SURUM}\";\n")
     string(APPEND content "const std::string_view alanAdi = \"${KORVEL_ALAN_ADI}\";\n")
+    string(APPEND content
+        "const std::string_view guncellemeAnahtari = \"${KORVEL_GUNCELLEME_ANAHTARI}\";\n")
+    string(APPEND content "const std::string_view guncellemeSonrakiAnahtar = "
+        "\"${KORVEL_GUNCELLEME_SONRAKI_ANAHTAR}\";\n")
     string(APPEND content "}  // namespace korvel\n")
     file(WRITE ${path}.new "${content}")
     configure_file(${path}.new ${path} COPYONLY)
