@@ -1,6 +1,11 @@
 # Build settings turned into constants: one tiny translation unit per executable, so that the
-# executables share the compiled libraries and differ only in this unit.
+# executables share the compiled libraries and differ only in this unit. A fourth argument
+# DENEME makes a build for the tests, which takes its update key from the environment.
 function(korvel_ayar_birimi name key out_var)
+    set(ortamdan false)
+    if("DENEME" IN_LIST ARGN)
+        set(ortamdan true)
+    endif()
     set(path ${CMAKE_BINARY_DIR}/generated/ayarlar/${name}.cpp)
     set(content "/* generated build settings of ${name} */\n#include \"domain/ayarlar.h\"\n")
     string(APPEND content "#include \"domain/guncelleme_ayarlari.h\"\n\n")
@@ -12,6 +17,7 @@ function(korvel_ayar_birimi name key out_var)
         "const std::string_view guncellemeAnahtari = \"${KORVEL_GUNCELLEME_ANAHTARI}\";\n")
     string(APPEND content "const std::string_view guncellemeSonrakiAnahtar = "
         "\"${KORVEL_GUNCELLEME_SONRAKI_ANAHTAR}\";\n")
+    string(APPEND content "const bool guncellemeAnahtariOrtamdan = ${ortamdan};\n")
     string(APPEND content "}  // namespace korvel\n")
     file(WRITE ${path}.new "${content}")
     configure_file(${path}.new ${path} COPYONLY)

@@ -22,4 +22,10 @@ struct ProcessEnd {
 // for it to end.
 Result<ProcessEnd> runToEnd(std::string_view program, const std::vector<std::string>& args);
 
+// Runs the program (by full path) with its arguments, its window hidden and its standard output
+// collected, and gives that output once the program has exited with status 0. An error when it
+// cannot start, exits otherwise, or has not ended within `timeoutMs` (it is then ended).
+Result<std::string> runForOutput(std::string_view program, const std::vector<std::string>& args,
+                                 int timeoutMs);
+
 }  // namespace korvel

@@ -34,7 +34,8 @@ Result<void> bildirimiDenetle(const GuncellemeBildirimi& b, const GuncellemeDuru
         return ret("sürümler karşılaştırılamadı: " + yeni + ", " + calisan);
     }
     if (*yeniSurum <= *calisanSurum) {
-        return ret("sürüm " + yeni + " çalışan sürümden (" + calisan + ") yeni değil");
+        return fail(ErrorKind::exists,
+                    "sürüm " + yeni + " çalışan sürümden (" + calisan + ") yeni değil");
     }
     if (!d.enYuksekSurum.empty()) {
         const auto enYuksek = surumOku(d.enYuksekSurum);

@@ -20,9 +20,10 @@ struct GuncellemeDurumu {
     std::string_view denemeKaynagi;
 };
 
-// Refused (invalid, with the reason) when the download address is not one to download from, the
-// manifest has expired, its version is not newer than the running one or lower than the highest
-// ever installed, or the running version is below the manifest's lowest.
+// Refused with the reason when the download address is not one to download from, the manifest
+// has expired, its version is lower than the highest ever installed, or the running version is
+// below the manifest's lowest (invalid); or when its version is not newer than the running one
+// (exists: the program is up to date).
 Result<void> bildirimiDenetle(const GuncellemeBildirimi& b, const GuncellemeDurumu& d);
 
 }  // namespace korvel

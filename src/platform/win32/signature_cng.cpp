@@ -8,6 +8,7 @@
 
 #include "platform/common/der_signature.h"
 #include "platform/signature.h"
+#include "platform/win32/sha256_cng.h"
 
 namespace korvel {
 namespace {
@@ -58,15 +59,12 @@ Result<bool> verifyP256Sha256(std::string_view publicPoint, std::string_view dat
     const std::optional<std::string> numbers = signatureNumbersFromDer(derSignature, kWidth);
     if (!numbers) return false;
 
-    Algorithm sha256(BCRYPT_SHA256_ALGORITHM);
     Algorithm ecdsa(BCRYPT_ECDSA_P256_ALGORITHM);
-    if (!sha256.ready() || !ecdsa.ready()) {
+    if (!ecdsa.ready()) {
         return fail(ErrorKind::unavailable, "sistemin şifreleme arayüzü ECDSA P-256 sunmuyor");
     }
-    std::string digest(32, '\0');
-    if (!BCRYPT_SUCCESS(BCryptHash(sha256.get(), nullptr, 0, bytes(data),
-                                   static_cast<ULONG>(data.size()), bytes(digest),
-                                   static_cast<ULONG>(digest.size())))) {
+    std::optional<std::string> digest = win32::sha256Digest(data);
+    if (!digest) {
         return fail(ErrorKind::unavailable, "sistemin şifreleme arayüzü SHA-256 hesaplayamadı");
     }
 
@@ -80,9 +78,9 @@ Result<bool> verifyP256Sha256(std::string_view publicPoint, std::string_view dat
                                             bytes(blob), static_cast<ULONG>(blob.size()), 0))) {
         return fail(ErrorKind::invalid, "açık anahtar P-256 noktası değil");
     }
-    const NTSTATUS status =
-        BCryptVerifySignature(key.get(), nullptr, bytes(digest), static_cast<ULONG>(digest.size()),
-                              bytes(*numbers), static_cast<ULONG>(numbers->size()), 0);
+    const NTSTATUS status = BCryptVerifySignature(
+        key.get(), nullptr, bytes(*digest), static_cast<ULONG>(digest->size()), bytes(*numbers),
+        static_cast<ULONG>(numbers->size()), 0);
     // STATUS_INVALID_SIGNATURE, or any other refusal of the numbers: no valid signature
     return BCRYPT_SUCCESS(status);
 }

@@ -34,6 +34,7 @@ TEST(Denetim, RefusesWithItsReason) {
         const char* ad;
         void (*degistir)(GuncellemeBildirimi&, GuncellemeDurumu&);
         const char* neden;  // empty: accepted
+        ErrorKind tur = ErrorKind::invalid;
     };
     const Durum durumlar[] = {
         {"kabul", [](GuncellemeBildirimi&, GuncellemeDurumu&) {}, ""},
@@ -74,9 +75,9 @@ TEST(Denetim, RefusesWithItsReason) {
          [](GuncellemeBildirimi& b, GuncellemeDurumu& d) { d.simdi = b.sonGecerlilikSaniye; },
          "güncelleme bildiriminin süresi dolmuş (2026-12-16T19:52:11Z)"},
         {"aynı sürüm", [](GuncellemeBildirimi& b, GuncellemeDurumu&) { b.surum = "1.1"; },
-         "sürüm 1.1 çalışan sürümden (1.1.0) yeni değil"},
+         "sürüm 1.1 çalışan sürümden (1.1.0) yeni değil", ErrorKind::exists},
         {"eski sürüm", [](GuncellemeBildirimi& b, GuncellemeDurumu&) { b.surum = "1.0.9"; },
-         "sürüm 1.0.9 çalışan sürümden (1.1.0) yeni değil"},
+         "sürüm 1.0.9 çalışan sürümden (1.1.0) yeni değil", ErrorKind::exists},
         {"kurulmuş en yüksek sürümden eski",
          [](GuncellemeBildirimi&, GuncellemeDurumu& d) { d.enYuksekSurum = "1.3.0"; },
          "sürüm 1.2.0 bu bilgisayarda kurulmuş en yüksek sürümden (1.3.0) eski"},
@@ -94,7 +95,7 @@ TEST(Denetim, RefusesWithItsReason) {
             continue;
         }
         ASSERT_FALSE(sonuc) << d.ad;
-        EXPECT_EQ(sonuc.error().kind, ErrorKind::invalid) << d.ad;
+        EXPECT_EQ(sonuc.error().kind, d.tur) << d.ad;
         EXPECT_EQ(sonuc.error().message, d.neden) << d.ad;
     }
 }
