@@ -1,17 +1,23 @@
 # Build settings turned into constants: one tiny translation unit per executable, so that the
-# executables share the compiled libraries and differ only in this unit. A fourth argument
-# DENEME makes a build for the tests, which takes its update key from the environment.
+# executables share the compiled libraries and differ only in this unit. For the tests only:
+# DENEME makes a build that takes its update key from the environment, SURUM <version> one of
+# another version.
 function(korvel_ayar_birimi name key out_var)
+    cmake_parse_arguments(PARSE_ARGV 3 deneme "DENEME" "SURUM" "")
     set(ortamdan false)
-    if("DENEME" IN_LIST ARGN)
+    if(deneme_DENEME)
         set(ortamdan true)
+    endif()
+    set(surum "${KORVEL_SURUM}")
+    if(deneme_SURUM)
+        set(surum "${deneme_SURUM}")
     endif()
     set(path ${CMAKE_BINARY_DIR}/generated/ayarlar/${name}.cpp)
     set(content "/* generated build settings of ${name} */\n#include \"domain/ayarlar.h\"\n")
     string(APPEND content "#include \"domain/guncelleme_ayarlari.h\"\n\n")
     string(APPEND content "namespace korvel {\n")
     string(APPEND content "const std::string_view tekilAnahtar = \"${key}\";\n")
-    string(APPEND content "const std::string_view surum = \"${KORVEL_SURUM}\";\n")
+    string(APPEND content "const std::string_view surum = \"${surum}\";\n")
     string(APPEND content "const std::string_view alanAdi = \"${KORVEL_ALAN_ADI}\";\n")
     string(APPEND content
         "const std::string_view guncellemeAnahtari = \"${KORVEL_GUNCELLEME_ANAHTARI}\";\n")

@@ -22,6 +22,21 @@ bool istendi(int argc, char** argv, std::string_view secenek) {
     return false;
 }
 
+// The line on standard output and in the log; the exit status.
+int bildir(const GuncellemeRaporu& rapor) {
+    logLine(rapor.satir);
+    printLine(rapor.satir);
+    switch (rapor.sonuc) {
+        case GuncellemeSonucu::guncellendi:
+            return 0;
+        case GuncellemeSonucu::guncel:
+            return 1;
+        case GuncellemeSonucu::yapilamadi:
+            return 2;
+    }
+    return 2;
+}
+
 int guncelleVeBildir(int argc, char** argv) {
     std::unique_ptr<System> s = makeSystem(argc, argv);
     GuncellemeAyari ayar{.programAnahtari = simgeAdi(),
@@ -46,17 +61,12 @@ int guncelleVeBildir(int argc, char** argv) {
     } else {
         rapor.satir = "Güncelleme yapılamadı: " + kaynak.error().message;
     }
-    logLine(rapor.satir);
-    printLine(rapor.satir);
-    switch (rapor.sonuc) {
-        case GuncellemeSonucu::guncellendi:
-            return 0;
-        case GuncellemeSonucu::guncel:
-            return 1;
-        case GuncellemeSonucu::yapilamadi:
-            return 2;
-    }
-    return 2;
+    return bildir(rapor);
+}
+
+int geriAlVeBildir(int argc, char** argv) {
+    std::unique_ptr<System> s = makeSystem(argc, argv);
+    return bildir(geriAl(*s));
 }
 
 }  // namespace
@@ -67,6 +77,7 @@ std::optional<int> tekAdimlikIslem(int argc, char** argv) {
         return 0;
     }
     if (istendi(argc, argv, "--guncelle")) return guncelleVeBildir(argc, argv);
+    if (istendi(argc, argv, "--geri-al")) return geriAlVeBildir(argc, argv);
     return std::nullopt;
 }
 

@@ -99,7 +99,8 @@ Result<std::string> guncellemeyiYap(System& s, const GuncellemeAyari& a) {
     Result<std::string> program = s.executablePath();
     if (!program) return program.error();
     const std::string yeni = *program + ".yeni";
-    (void)s.removeFile(yeni);  // what an update that was cut off left
+    (void)s.removeFile(yeni);
+    (void)s.removeFile(*program + ".silinecek");
     (void)enYuksekSurumKaydet(s, a.programAnahtari, a.calisanSurum);
 
     const std::string adres = bildirimAdresi(a.alanAdi, a.programAnahtari, a.denemeKaynagi);
@@ -163,6 +164,32 @@ GuncellemeRaporu guncelle(System& s, const GuncellemeAyari& a) {
         GuncellemeSonucu::yapilamadi,
         (hata.kind == ErrorKind::invalid ? "Güncelleme reddedildi: " : "Güncelleme yapılamadı: ") +
             hata.message};
+}
+
+GuncellemeRaporu geriAl(System& s) {
+    Result<std::string> program = s.executablePath();
+    if (!program)
+        return {GuncellemeSonucu::yapilamadi, "Geri alınamadı: " + program.error().message};
+    const std::string onceki = *program + ".onceki";
+    if (s.pathKind(onceki) != PathKind::file) {
+        return {GuncellemeSonucu::yapilamadi, "Geri alınacak önceki sürüm yok: " + onceki};
+    }
+    Result<void> yerinde;
+    if (s.pathStyle() == PathStyle::posix) {
+        yerinde = s.rename(onceki, *program);
+    } else {
+        const std::string silinecek = *program + ".silinecek";
+        (void)s.removeFile(silinecek);
+        yerinde = s.rename(*program, silinecek);
+        if (yerinde) {
+            yerinde = s.rename(onceki, *program);
+            if (!yerinde) (void)s.rename(silinecek, *program);
+        }
+    }
+    if (!yerinde)
+        return {GuncellemeSonucu::yapilamadi, "Geri alınamadı: " + yerinde.error().message};
+    return {GuncellemeSonucu::guncellendi,
+            "Önceki sürüm geri alındı — programı yeniden açınca geçerli olur"};
 }
 
 }  // namespace korvel

@@ -1,7 +1,8 @@
 // One update of the running program, in the foreground: the signed manifest is fetched and
 // checked, the executable downloaded beside the running one as <name>.yeni and checked (size,
 // SHA-256, and that it starts and reports the manifest's version with "--surum" within 10 s),
-// then put in place in one step, the previous one kept as <name>.onceki.
+// then put in place in one step, the previous one kept as <name>.onceki. What an update or a
+// return that was cut off left (<name>.yeni, <name>.silinecek) goes at the next update.
 #pragma once
 
 #include <cstdint>
@@ -30,5 +31,10 @@ struct GuncellemeRaporu {
 };
 
 GuncellemeRaporu guncelle(System& s, const GuncellemeAyari& a);
+
+// Puts the previous executable (<name>.onceki) back in the running one's place: guncellendi when
+// it is back, yapilamadi when there is none or it cannot be moved. On Windows the running one is
+// renamed aside as <name>.silinecek, which the next update removes.
+GuncellemeRaporu geriAl(System& s);
 
 }  // namespace korvel

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # "--guncelle" of a copy of the program against a local HTTP server, in a network namespace of
 # its own: a key pair made here with openssl (the test build of the shell takes its public key
-# from the environment), manifests signed with tools/imzala, and "new executables" that are
-# scripts reporting a version. One table: the update that goes through (directly and through a
+# from the environment), manifests signed with tools/imzala, the same build of version 1.2.0 as
+# the new executable, and scripts that report another version or none in time. One table: the update that goes through (directly and through a
 # redirect of the server's own) and every refusal, each with its exit status and Turkish line;
 # a refused update leaves the program, its data and its folder as they were.
 set -euo pipefail
@@ -35,12 +35,12 @@ until_ok 10 test -s "$work/port" || fail "the update server did not start"
 port=$(cat "$work/port")
 base=http://127.0.0.1:$port/
 
-# new_program NAME VERSION [SECONDS]: a "new executable" in the site that reports VERSION for
+# new_program NAME VERSION [SECONDS]: a stand-in executable in the site that reports VERSION for
 # --surum (after SECONDS).
 new_program() {
   printf '#!/bin/sh\nsleep %s\n[ "$1" = --surum ] && echo %s\n' "${3:-0}" "$2" >"$site/yeni/$1"
 }
-new_program korvel 1.2.0
+cp "$KORVEL_BUILD/tests/e2e/korvel_guncelleme_yeni" "$site/yeni/korvel"
 new_program yanlis 1.3.0
 new_program yavas 1.2.0 30
 size=$(stat -c %s "$site/yeni/korvel")
@@ -66,6 +66,15 @@ refused() { echo "Güncelleme reddedildi: $1"; }
 updated="Yeni sürüm 1.2.0 yüklendi — programı yeniden açınca geçerli olur"
 bad_signature=$(refused "güncelleme bildiriminin imzası geçersiz: bu programın taşıdığı anahtarlarla atılmamış ya da bildirim imzalandıktan sonra değişmiş")
 
+# a fresh copy of the test build in the folder kur/NAME, with a user of its own; prints the folder
+install_copy() {
+  local folder=$work/kur/$1
+  mkdir -p "$folder"
+  cp "${2:-$KORVEL_BUILD/tests/e2e/korvel_guncelleme_deneme}" "$folder/korvel"
+  export XDG_DATA_HOME=$work/veri/$1
+  echo "$folder"
+}
+
 # case NAME STATUS LINE [PROGRAM [SOURCE]]: a fresh copy of PROGRAM (the test build by default)
 # and a fresh user run "--guncelle" against SOURCE; the exit status and the line must be these.
 # An update leaves the new program in place and the old one beside it as .onceki; anything else
@@ -73,9 +82,8 @@ bad_signature=$(refused "güncelleme bildiriminin imzası geçersiz: bu program�
 case_() {
   local name=$1 want_status=$2 want_line=$3
   local program=${4:-$KORVEL_BUILD/tests/e2e/korvel_guncelleme_deneme} source=${5:-$base}
-  local folder=$work/kur/$name
-  mkdir -p "$folder"
-  cp "$program" "$folder/korvel"
+  local folder
+  folder=$(install_copy "$name" "$program")
   export XDG_DATA_HOME=$work/veri/$name
   [ -z "${highest:-}" ] || { mkdir -p "$XDG_DATA_HOME/KORVEL/Veri"
     printf '{"enYuksekSurum":"%s"}' "$highest" >"$XDG_DATA_HOME/KORVEL/Veri/guncelleme-korvel.json"; }
@@ -100,6 +108,17 @@ case_() {
 
 manifest; sign "$work/ozel.pem"
 case_ "güncelleme" 0 "$updated"
+# --geri-al puts the previous program back, once.
+folder=$work/kur/güncelleme
+status=0; line=$("$folder/korvel" --geri-al 2>/dev/null) || status=$?
+[ "$status:$line" = "0:Önceki sürüm geri alındı — programı yeniden açınca geçerli olur" ] ||
+  fail "geri al: $status $line"
+[ "$("$folder/korvel" --surum)" = 1.1.0 ] || fail "geri al: the previous program is not in place"
+[ "$(ls "$folder")" = korvel ] || fail "geri al: left $(ls "$folder")"
+status=0; line=$("$folder/korvel" --geri-al 2>/dev/null) || status=$?
+[ "$status:$line" = "2:Geri alınacak önceki sürüm yok: $folder/korvel.onceki" ] ||
+  fail "geri al again: $status $line"
+echo "ok: geri al"
 highest=1.2.0 case_ "en yüksek kurulmuş sürümün kendisi" 0 "$updated"
 highest=1.3.0 case_ "en yüksek kurulmuş sürümden eski" 2 \
   "$(refused "sürüm 1.2.0 bu bilgisayarda kurulmuş en yüksek sürümden (1.3.0) eski")"
@@ -152,3 +171,25 @@ case_ "başka sürüm bildiren program" 2 \
 other_program yavas
 case_ "10 saniyede bitmeyen program" 2 \
   "$(refused "indirilen program sürümünü bildirmedi (1.2.0 beklendi): $work/kur/10 saniyede bitmeyen program/korvel.yeni 10 saniyede bitmedi")"
+
+# An update killed while it runs the downloaded program leaves the program as it was, and the
+# next update removes what it left.
+folder=$(install_copy kesilen)
+export XDG_DATA_HOME=$work/veri/kesilen
+KORVEL_GUNCELLEME_KAYNAGI=$base KORVEL_GUNCELLEME_ANAHTARI=$public_key \
+  "$folder/korvel" --guncelle >/dev/null 2>&1 &
+updater=$!
+until_ok 10 /usr/bin/pgrep -f "^/bin/sh $folder/korvel.yeni --surum" >/dev/null ||
+  fail "kesilen: the downloaded program was not run"
+kill -9 "$updater"
+wait "$updater" 2>/dev/null || true
+cmp -s "$KORVEL_BUILD/tests/e2e/korvel_guncelleme_deneme" "$folder/korvel" ||
+  fail "kesilen: the program was changed"
+[ "$("$folder/korvel" --surum)" = 1.1.0 ] || fail "kesilen: the program does not start"
+[ -e "$folder/korvel.yeni" ] || fail "kesilen: killed before the download was checked"
+manifest; sign "$work/ozel.pem"
+status=0; line=$(KORVEL_GUNCELLEME_KAYNAGI=$base KORVEL_GUNCELLEME_ANAHTARI=$public_key \
+  "$folder/korvel" --guncelle 2>/dev/null) || status=$?
+[ "$status:$line" = "0:$updated" ] || fail "kesilen, then again: $status $line"
+[ "$(ls "$folder")" = "$(printf 'korvel\nkorvel.onceki')" ] || fail "kesilen: left $(ls "$folder")"
+echo "ok: kesilen güncelleme"
