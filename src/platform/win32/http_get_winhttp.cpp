@@ -38,8 +38,26 @@ HINTERNET openSession() {
                        WINHTTP_NO_PROXY_BYPASS, 0);
 }
 
+// WinHTTP's own codes have no text of the system's; the ones a user meets are said here.
+std::string networkMessage(DWORD code) {
+    switch (code) {
+        case ERROR_WINHTTP_CANNOT_CONNECT:
+            return "sunucuya bağlanılamadı";
+        case ERROR_WINHTTP_TIMEOUT:
+            return "sunucu zamanında yanıt vermedi";
+        case ERROR_WINHTTP_NAME_NOT_RESOLVED:
+            return "sunucunun adı çözülemedi";
+        case ERROR_WINHTTP_SECURE_FAILURE:
+            return "güvenli bağlantı kurulamadı";
+        case ERROR_WINHTTP_CONNECTION_ERROR:
+            return "bağlantı koptu";
+        default:
+            return win32::systemMessage(code);
+    }
+}
+
 Error networkError(std::string_view address) {
-    return fail(ErrorKind::io, std::string(address) + ": " + win32::systemMessage(GetLastError()));
+    return fail(ErrorKind::io, std::string(address) + ": " + networkMessage(GetLastError()));
 }
 
 }  // namespace
