@@ -85,7 +85,9 @@ Result<void> yeniProgramiHazirla(System& s, const std::string& yeni, const std::
 Result<void> yerineKoy(System& s, const std::string& program, const std::string& yeni) {
     const std::string onceki = program + ".onceki";
     if (s.pathStyle() == PathStyle::posix) {
-        if (Result<void> kopya = s.copyFile(program, onceki); !kopya) return kopya;
+        // the copy takes the name .onceki only whole, so that --geri-al never finds half of one
+        if (Result<void> kopya = s.copyFile(program, onceki + ".tmp"); !kopya) return kopya;
+        if (Result<void> adi = s.rename(onceki + ".tmp", onceki); !adi) return adi;
         return s.rename(yeni, program);
     }
     (void)s.removeFile(onceki);
@@ -100,6 +102,7 @@ Result<std::string> guncellemeyiYap(System& s, const GuncellemeAyari& a) {
     if (!program) return program.error();
     const std::string yeni = *program + ".yeni";
     (void)s.removeFile(yeni);
+    (void)s.removeFile(*program + ".onceki.tmp");
     (void)s.removeFile(*program + ".silinecek");
     (void)enYuksekSurumKaydet(s, a.programAnahtari, a.calisanSurum);
 

@@ -2,7 +2,8 @@
 // checked, the executable downloaded beside the running one as <name>.yeni and checked (size,
 // SHA-256, and that it starts and reports the manifest's version with "--surum" within 10 s),
 // then put in place in one step, the previous one kept as <name>.onceki. What an update or a
-// return that was cut off left (<name>.yeni, <name>.silinecek) goes at the next update.
+// return that was cut off left (<name>.yeni, <name>.onceki.tmp, <name>.silinecek) goes at the next
+// update.
 #pragma once
 
 #include <cstdint>
