@@ -397,6 +397,7 @@ function yazdir(yineDe = false) {
 // is remembered for the template. Without it, the engine's own print (its dialog). True when the job went
 // to a printer (always with the engine's own print, which does not say).
 let baskiSuruyor = false;
+const YAZDIRMA_HATASI = 'Yazdırılamadı: yazdırma başlatılamadı.';
 async function sayfalariBas(S, sec) {
   if (typeof window.kvYazdir !== 'function') {
     window.print();
@@ -422,10 +423,13 @@ async function sayfalariBas(S, sec) {
       }
       return true;
     }
-    if (cevap?.durum === 'hata') bildir(cevap.mesaj, 'h');
+    if (cevap?.durum === 'iptal') bildir(cevap.mesaj || 'Yazdırma iptal edildi.');
+    else bildir(cevap?.mesaj || YAZDIRMA_HATASI, 'h');
     return false;
   } catch (hata) {
-    bildir(`Yazdırılamadı: ${hata?.message ?? hata}`, 'h');
+    // the host refused the call itself: its words are for the developer, not the user
+    console.error('kvYazdir', hata);
+    bildir(YAZDIRMA_HATASI, 'h');
     return false;
   } finally {
     baskiSuruyor = false;

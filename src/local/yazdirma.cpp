@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host_log.h"
+
 namespace korvel {
 
 Result<PrintRequest> yazdirmaIstegi(const nlohmann::json& istek) {
@@ -27,42 +29,83 @@ Result<PrintRequest> yazdirmaIstegi(const nlohmann::json& istek) {
     return r;
 }
 
-nlohmann::json yazdirmaCevabi(const PrintOutcome& sonuc, const PrintRequest& istek) {
-    nlohmann::json cevap = {{"ok", sonuc.status == PrintStatus::printed},
-                            {"yazici", sonuc.printer},
-                            {"ayarlar", sonuc.settings},
-                            {"mesaj", ""}};
-    switch (sonuc.status) {
+namespace {
+
+const char* durumAdi(PrintStatus durum) {
+    switch (durum) {
         case PrintStatus::printed:
-            cevap["durum"] = "basildi";
-            break;
+            return "basildi";
         case PrintStatus::cancelled:
-            cevap["durum"] = "iptal";
-            break;
+            return "iptal";
         case PrintStatus::printerMissing:
-            cevap["durum"] = "yaziciYok";
-            cevap["mesaj"] =
-                "Yazıcı bulunamadı: " + istek.printer + ". Bu şablonun yazıcısını yeniden seçin.";
-            break;
+            return "yaziciYok";
+        case PrintStatus::invalidSettings:
+            return "ayarGecersiz";
+        case PrintStatus::busy:
+            return "mesgul";
         case PrintStatus::failed:
-            cevap["durum"] = "hata";
-            cevap["mesaj"] = "Yazdırılamadı: " + sonuc.message;
             break;
     }
-    return cevap;
+    return "hata";
+}
+
+// What the user reads of each end of a print; the print system's own words go to the log only.
+std::string kullaniciMesaji(PrintStatus durum, const std::string& yazici) {
+    switch (durum) {
+        case PrintStatus::printed:
+            return "";
+        case PrintStatus::cancelled:
+            return "Yazdırma iptal edildi.";
+        case PrintStatus::printerMissing:
+            return "Yazıcı bulunamadı ya da hazır değil" + (yazici.empty() ? "" : ": " + yazici) +
+                   ". Bu şablonun yazıcısını yeniden seçin.";
+        case PrintStatus::invalidSettings:
+            return "Yazdırılamadı: yazıcı bu şablonun yazdırma ayarlarını kabul etmedi. "
+                   "“Yazıcı seç…” ile yazıcıyı ve ayarlarını yeniden seçin.";
+        case PrintStatus::busy:
+            return "Yazdırılamadı: bu pencerede başka bir yazdırma sürüyor. O bitince yeniden "
+                   "deneyin.";
+        case PrintStatus::failed:
+            break;
+    }
+    return "Yazdırılamadı: yazdırma sistemi işi tamamlayamadı. Yazıcının açık ve hazır olduğunu "
+           "denetleyip yeniden deneyin.";
+}
+
+const std::string& yaziciAdi(const PrintOutcome& sonuc, const PrintRequest& istek) {
+    return sonuc.printer.empty() ? istek.printer : sonuc.printer;
+}
+
+}  // namespace
+
+nlohmann::json yazdirmaCevabi(const PrintOutcome& sonuc, const PrintRequest& istek) {
+    return {{"ok", sonuc.status == PrintStatus::printed},
+            {"durum", durumAdi(sonuc.status)},
+            {"yazici", sonuc.printer},
+            {"ayarlar", sonuc.settings},
+            {"mesaj", kullaniciMesaji(sonuc.status, yaziciAdi(sonuc, istek))}};
+}
+
+std::string yazdirmaGunlugu(const PrintOutcome& sonuc, const PrintRequest& istek) {
+    if (sonuc.status == PrintStatus::printed || sonuc.message.empty()) return "";
+    const std::string& yazici = yaziciAdi(sonuc, istek);
+    return std::string("kvYazdir: ") + durumAdi(sonuc.status) +
+           (yazici.empty() ? "" : " (" + yazici + ")") + ": " + sonuc.message;
 }
 
 void yazdirmaIsleviniBagla(WebView& w) {
-    (void)w.BindDeferred("kvYazdir",
-                         [&w](const std::vector<nlohmann::json>& params, Settle settle) {
-                             if (params.size() != 1)
-                                 return settle({nullptr, "function arguments mismatch"});
-                             Result<PrintRequest> istek = yazdirmaIstegi(params[0]);
-                             if (!istek) return settle({nullptr, istek.error().message});
-                             w.Print(*istek, [settle, istek = *istek](const PrintOutcome& sonuc) {
-                                 settle({yazdirmaCevabi(sonuc, istek), std::nullopt});
-                             });
-                         });
+    (void)w.BindDeferred(
+        "kvYazdir", [&w](const std::vector<nlohmann::json>& params, Settle settle) {
+            if (params.size() != 1) return settle({nullptr, "function arguments mismatch"});
+            Result<PrintRequest> istek = yazdirmaIstegi(params[0]);
+            if (!istek) return settle({nullptr, istek.error().message});
+            w.Print(*istek, [settle, istek = *istek](const PrintOutcome& sonuc) {
+                if (std::string satir = yazdirmaGunlugu(sonuc, istek); !satir.empty()) {
+                    logLine(satir);
+                }
+                settle({yazdirmaCevabi(sonuc, istek), std::nullopt});
+            });
+        });
 }
 
 }  // namespace korvel

@@ -3,6 +3,8 @@
 // dialog, or opens the system's print dialog and says what was chosen there.
 #pragma once
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/print_job.h"
@@ -16,9 +18,14 @@ namespace korvel {
 // printer's own paper; a setting that is not a text is left out.
 Result<PrintRequest> yazdirmaIstegi(const nlohmann::json& istek);
 
-// The answer: {"ok", "durum" ("basildi" | "iptal" | "yaziciYok" | "hata"), "yazici", "ayarlar",
-// "mesaj"}; a printed job gives the printer and settings to remember, a failure its Turkish text.
+// The answer: {"ok", "durum" ("basildi" | "iptal" | "yaziciYok" | "ayarGecersiz" | "mesgul" |
+// "hata"), "yazici", "ayarlar", "mesaj"}; a printed job gives the printer and settings to
+// remember, any other end a Turkish text for the user (never the print system's own words).
 nlohmann::json yazdirmaCevabi(const PrintOutcome& sonuc, const PrintRequest& istek);
+
+// The host log's line for a print that did not print, with the print system's own words; ""
+// when there is nothing to say.
+std::string yazdirmaGunlugu(const PrintOutcome& sonuc, const PrintRequest& istek);
 
 // Binds kvYazdir(istek): settles when the print has ended (see above).
 void yazdirmaIsleviniBagla(WebView& w);

@@ -25,17 +25,20 @@ struct PrintRequest {
 };
 
 enum class PrintStatus {
-    printed,         // the job is in the printer's queue
-    cancelled,       // the user closed the dialog without printing
-    printerMissing,  // the printer asked for is not there (removed, renamed, unreachable)
-    failed,          // anything else; `message` says what
+    printed,          // the job is in the printer's queue
+    cancelled,        // the user closed the dialog without printing
+    printerMissing,   // the printer asked for is not there or not ready (removed, renamed,
+                      // unreachable, offline)
+    invalidSettings,  // the print system refused the job's settings
+    busy,             // another print of the same page is under way
+    failed,           // anything else
 };
 
 struct PrintOutcome {
     PrintStatus status = PrintStatus::failed;
     std::string printer;       // printed: where to
     PrinterSettings settings;  // printed: the settings it printed with, worth remembering
-    std::string message;       // failed: the print system's own words
+    std::string message;       // not printed: the print system's own words, for the host's log
 };
 
 // Called once per print, on the UI thread, when the print has ended one way or another.

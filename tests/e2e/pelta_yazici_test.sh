@@ -59,7 +59,7 @@ print_job() {
   press "$window" ctrl+p
   press "$window" ctrl+p
   until_ok 60 eval '[ "$(pdf_count)" -gt '"$before"' ] && complete '"$1" || {
-    shot pelta-yazici-is-yok; cat "$HOME/pelta.log" >&2; ls -la "$printed" >&2; cp "$HOME/cups/log/error_log" /tmp/baski-cups/last_error_log; /usr/bin/lpstat -W all -o >&2; fail "no $1-page job arrived"; }
+    shot pelta-yazici-is-yok; cat "$HOME/pelta.log" >&2; ls -la "$printed" >&2; cat "$HOME/cups/log/error_log" >&2; /usr/bin/lpstat -W all -o >&2; fail "no $1-page job arrived"; }
   no_dialog || fail "a print dialog opened"
   printed_pdfs | tail -1
 }

@@ -6,13 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "local/yazdirma.h"
 #include "platform/win32/utf16.h"
 #include "pump.h"
 #include "test_paths.h"
@@ -53,6 +56,7 @@ protected:
         SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_CREATE", nullptr);
         SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_FAIL", nullptr);
         SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_CONTROLLER", nullptr);
+        SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_PRINT", nullptr);
     }
 
     BrowserOptions options(std::string dataPath) {
@@ -375,6 +379,65 @@ TEST_F(WebView2BrowserTest, DownloadsGetAFreeCleanNameAndAnInterruptedOneLeavesN
     EXPECT_EQ(utf8(start(L"tamam.pdf")), "tamam (2).pdf");
     EXPECT_EQ(utf8(start(L"kesik.pdf")), "kesik.pdf");
     fs::remove_all(folder);
+}
+
+// A label prints on its printer through the control's print with settings: the page's paper in
+// inches (a paper wider than high turned to landscape), no margins, scale 1, no header or footer,
+// one copy. Each end the control reports reaches
+// the page as the label program's Turkish answer; the control's own words are kept for the log.
+TEST_F(WebView2BrowserTest, PrintsWithSettingsAndEachEndReachesThePageInTurkish) {
+    WebView2Browser browser(options("C:\\veri\\wv2"));
+    ASSERT_TRUE(browser.Embed(handle()));
+    PrintRequest request;
+    request.printer = "Termal-1";
+    request.paper = PageSizeMm{58, 40};
+    const auto print = [&] {
+        std::optional<PrintOutcome> outcome;
+        browser.Print(request, [&outcome](PrintOutcome ended) { outcome = std::move(ended); });
+        EXPECT_TRUE(test::pumpUntil([&outcome] { return outcome.has_value(); }))
+            << "the print never ended";
+        return outcome.value_or(PrintOutcome{});
+    };
+    const struct {
+        const wchar_t* control;  // the completion's HRESULT and COREWEBVIEW2_PRINT_STATUS
+        const char* durum;
+        const char* inLog;
+    } ends[] = {
+        {L"0 0", "basildi", ""},
+        {L"0 1", "yaziciYok", "print status 1"},  // not found, offline or in an error state
+        {L"0 2", "hata", "print status 2"},
+        {L"80070057 2", "ayarGecersiz", "0x80070057"},  // E_INVALIDARG: settings it refuses
+        {L"80004004 2", "mesgul", "0x80004004"},        // E_ABORT: another print under way
+        {L"80004005 2", "hata", "0x80004005"},
+    };
+    for (const auto& e : ends) {
+        SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_PRINT", e.control);
+        clearLog();
+        const PrintOutcome outcome = print();
+        EXPECT_EQ(calls(),
+                  "print scale=1\nprint top=0\nprint bottom=0\nprint left=0\nprint right=0\n"
+                  "print headerAndFooter=0\nprint backgrounds=1\nprint copies=1\n"
+                  "print mediaSize=1\nprint width=2.283\nprint height=1.575\n"
+                  "print orientation=1\nprint printer=Termal-1\nprint\n")
+            << e.durum;
+        const nlohmann::json cevap = yazdirmaCevabi(outcome, request);
+        EXPECT_EQ(cevap["durum"], e.durum) << utf8(e.control);
+        EXPECT_EQ(cevap["mesaj"].get<std::string>().empty(), outcome.status == PrintStatus::printed)
+            << utf8(e.control);
+        EXPECT_NE(outcome.message.find(e.inLog), std::string::npos)
+            << utf8(e.control) << ": " << outcome.message;
+    }
+
+    // A second print asked for while one is under way is refused without reaching the control.
+    SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_PRINT", L"0 0");
+    clearLog();
+    std::vector<PrintStatus> ended;
+    browser.Print(request, [&ended](const PrintOutcome& o) { ended.push_back(o.status); });
+    browser.Print(request, [&ended](const PrintOutcome& o) { ended.push_back(o.status); });
+    ASSERT_TRUE(test::pumpUntil([&ended] { return ended.size() == 2; }));
+    std::sort(ended.begin(), ended.end());
+    EXPECT_EQ(ended, (std::vector<PrintStatus>{PrintStatus::printed, PrintStatus::busy}));
+    EXPECT_EQ(calls().find("print\n"), calls().rfind("print\n")) << "the control printed twice";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "platform/win32/webview2/webview2_api.h"
 #include "platform/win32/webview2/webview2_download_api.h"
+#include "platform/win32/webview2/webview2_print_api.h"
 
 namespace korvel::wv2 {
 namespace {
@@ -161,6 +162,38 @@ TEST(WebView2Slots, MethodsSitInTheirDocumentedSlots) {
          slotOf(&ICoreWebView2NavigationStartingEventArgs::get_IsRedirected), 5},
         {"ICoreWebView2NavigationStartingEventArgs::put_Cancel",
          slotOf(&ICoreWebView2NavigationStartingEventArgs::put_Cancel), 8},
+        // printing with settings
+        {"ICoreWebView2Environment6::CreatePrintSettings",
+         slotOf(&ICoreWebView2Environment6::CreatePrintSettings), 14},
+        {"ICoreWebView2_16::Print", slotOf(&ICoreWebView2_16::Print), 113},
+        {"ICoreWebView2PrintCompletedHandler::Invoke",
+         slotOf(&ICoreWebView2PrintCompletedHandler::Invoke), 3},
+        {"ICoreWebView2PrintSettings::put_Orientation",
+         slotOf(&ICoreWebView2PrintSettings::put_Orientation), 4},
+        {"ICoreWebView2PrintSettings::put_ScaleFactor",
+         slotOf(&ICoreWebView2PrintSettings::put_ScaleFactor), 6},
+        {"ICoreWebView2PrintSettings::put_PageWidth",
+         slotOf(&ICoreWebView2PrintSettings::put_PageWidth), 8},
+        {"ICoreWebView2PrintSettings::put_PageHeight",
+         slotOf(&ICoreWebView2PrintSettings::put_PageHeight), 10},
+        {"ICoreWebView2PrintSettings::put_MarginTop",
+         slotOf(&ICoreWebView2PrintSettings::put_MarginTop), 12},
+        {"ICoreWebView2PrintSettings::put_MarginBottom",
+         slotOf(&ICoreWebView2PrintSettings::put_MarginBottom), 14},
+        {"ICoreWebView2PrintSettings::put_MarginLeft",
+         slotOf(&ICoreWebView2PrintSettings::put_MarginLeft), 16},
+        {"ICoreWebView2PrintSettings::put_MarginRight",
+         slotOf(&ICoreWebView2PrintSettings::put_MarginRight), 18},
+        {"ICoreWebView2PrintSettings::put_ShouldPrintBackgrounds",
+         slotOf(&ICoreWebView2PrintSettings::put_ShouldPrintBackgrounds), 20},
+        {"ICoreWebView2PrintSettings::put_ShouldPrintHeaderAndFooter",
+         slotOf(&ICoreWebView2PrintSettings::put_ShouldPrintHeaderAndFooter), 24},
+        {"ICoreWebView2PrintSettings2::put_Copies",
+         slotOf(&ICoreWebView2PrintSettings2::put_Copies), 34},
+        {"ICoreWebView2PrintSettings2::put_MediaSize",
+         slotOf(&ICoreWebView2PrintSettings2::put_MediaSize), 42},
+        {"ICoreWebView2PrintSettings2::put_PrinterName",
+         slotOf(&ICoreWebView2PrintSettings2::put_PrinterName), 44},
     };
     for (const Slot& slot : slots) EXPECT_EQ(slot.actual, slot.documented) << slot.method;
 }

@@ -77,13 +77,23 @@ struct Run {
     }
 };
 
+// The end of a print the operation reports as failed; the error's own words are for the log.
+PrintStatus statusOf(const GError* error) {
+    if (error->domain == WEBKIT_PRINT_ERROR) {
+        if (error->code == WEBKIT_PRINT_ERROR_PRINTER_NOT_FOUND) return PrintStatus::printerMissing;
+        if (error->code == WEBKIT_PRINT_ERROR_INVALID_PAGE_RANGE) {
+            return PrintStatus::invalidSettings;
+        }
+    }
+    return PrintStatus::failed;
+}
+
 void onFailed(WebKitPrintOperation*, GError* error, gpointer data) {
     auto* run = static_cast<Run*>(data);
     run->failed = true;
-    const bool missing =
-        error->domain == WEBKIT_PRINT_ERROR && error->code == WEBKIT_PRINT_ERROR_PRINTER_NOT_FOUND;
-    run->outcome.status = missing ? PrintStatus::printerMissing : PrintStatus::failed;
-    run->outcome.message = error->message;
+    run->outcome.status = statusOf(error);
+    run->outcome.message = std::string(g_quark_to_string(error->domain)) + " " +
+                           std::to_string(error->code) + ": " + error->message;
 }
 
 void onFinished(WebKitPrintOperation*, gpointer data) {
@@ -164,6 +174,7 @@ PagePrinter::~PagePrinter() {
 void PagePrinter::print(WebKitWebView* view, const PrintRequest& request, PrintDone done) {
     auto* run = new Run(state_, std::move(done));
     if (!view || state_->busy) {
+        run->outcome.status = view ? PrintStatus::busy : PrintStatus::failed;
         run->outcome.message = view ? "another print of this window is under way" : "no page";
         g_idle_add(
             [](gpointer data) {

@@ -12,14 +12,16 @@ let browser;
 before(async () => { browser = await startBrowser(); });
 after(() => browser.close());
 
-// A host whose kvYazdir answers from `cevaplar` in turn (the last one again when they run out), noting
-// every request and what the print container held at that moment.
+// A host whose kvYazdir answers from `cevaplar` in turn (the last one again when they run out; an Error
+// refuses the call), noting every request.
 function yaziciHostu(cevaplar) {
   const istekler = [];
   let sira = 0;
   const kvYazdir = async (istek) => {
     istekler.push(istek);
-    return cevaplar[Math.min(sira++, cevaplar.length - 1)];
+    const cevap = cevaplar[Math.min(sira++, cevaplar.length - 1)];
+    if (cevap instanceof Error) throw cevap;
+    return cevap;
   };
   return { istekler, functions: { kvYazdir } };
 }
@@ -60,7 +62,7 @@ describe('printing through the host', () => {
   });
 
   it('says so when the remembered printer is gone and asks for another, which it then remembers', async () => {
-    const yok = { ok: false, durum: 'yaziciYok', yazici: 'ESKI', ayarlar: {}, mesaj: 'Yazıcı bulunamadı: ESKI. Bu şablonun yazıcısını yeniden seçin.' };
+    const yok = { ok: false, durum: 'yaziciYok', yazici: 'ESKI', ayarlar: {}, mesaj: 'Yazıcı bulunamadı ya da hazır değil: ESKI. Bu şablonun yazıcısını yeniden seçin.' };
     const yazici = yaziciHostu([yok, basildi('YENI')]);
     const { page, host, context } = await ac(yazici, { ayar: { sablon: 't-58x40', baski: { 't-58x40': { yazici: 'ESKI', yaziciAyarlari: { a: '1' } } } } });
     const bildirimler = [];
@@ -76,19 +78,44 @@ describe('printing through the host', () => {
     await context.close();
   });
 
-  it('stamps nothing and changes nothing when the dialog is cancelled or the print fails', async () => {
-    const hata = { ok: false, durum: 'hata', yazici: 'ETIKET', ayarlar: {}, mesaj: 'Yazdırılamadı: the printer is stopped' };
-    const yazici = yaziciHostu([IPTAL, hata]);
+  it('says each end that did not print in Turkish, and stamps nothing and changes nothing', async () => {
+    const yanit = (durum, mesaj) => ({ ok: false, durum, yazici: 'ETIKET', ayarlar: {}, mesaj });
+    const genel = 'Yazdırılamadı: yazdırma başlatılamadı.';
+    // [the host's answer (an Error: the call itself refused), the toast, its kind]
+    const durumlar = [
+      [IPTAL, 'Yazdırma iptal edildi.', ''],
+      [yanit('iptal', 'Yazdırma iptal edildi.'), 'Yazdırma iptal edildi.', ''],
+      [yanit('ayarGecersiz', 'Yazdırılamadı: yazıcı bu şablonun yazdırma ayarlarını kabul etmedi.'),
+        'Yazdırılamadı: yazıcı bu şablonun yazdırma ayarlarını kabul etmedi.', 'h'],
+      [yanit('mesgul', 'Yazdırılamadı: bu pencerede başka bir yazdırma sürüyor.'), 'Yazdırılamadı: bu pencerede başka bir yazdırma sürüyor.', 'h'],
+      [yanit('hata', 'Yazdırılamadı: yazdırma sistemi işi tamamlayamadı.'), 'Yazdırılamadı: yazdırma sistemi işi tamamlayamadı.', 'h'],
+      [yanit('hata', ''), genel, 'h'],
+      [new Error('the print request is not an object'), genel, 'h'],
+    ];
+    const yazici = yaziciHostu(durumlar.map(([cevap]) => cevap));
     const { page, host, context } = await ac(yazici, { ayar: { sablon: 't-58x40', baski: { 't-58x40': { yazici: 'ETIKET' } } } });
     const once = host.calls.length;
-    await page.click('#btnYaziciSec');
-    await page.waitForFunction(() => !document.getElementById('btnYazdir').disabled && document.querySelector('#baski .deneme'));
-    await page.click('#btnYazdir');
-    assert.deepEqual(await sonBildirim(page), { metin: hata.mesaj, tur: 'h' });
-    assert.deepEqual(yazici.istekler.map((i) => [i.yazici, i.sec]), [['ETIKET', true], ['ETIKET', false]]);
+    for (const [i, [cevap, metin, tur]] of durumlar.entries()) {
+      await page.click('#btnYazdir');
+      await page.waitForFunction((n) => document.querySelectorAll('#bildirim .bld').length > n, i);
+      assert.deepEqual(await sonBildirim(page), { metin, tur }, String(cevap.durum ?? cevap.message));
+      await page.waitForFunction(() => !document.getElementById('btnYazdir').disabled);
+    }
+    assert.deepEqual(yazici.istekler.map((i) => [i.yazici, i.sec]), durumlar.map(() => ['ETIKET', false]));
     const yazimlar = host.calls.slice(once).filter((c) => /^kvVeri(Yaz|Kosullu)$/.test(c.method));
     assert.deepEqual(yazimlar.filter((c) => c.params[0] === 'urunler'), [], 'nothing was stamped printed');
     for (const y of yazimlar) assert.deepEqual(JSON.parse(y.params[1]).baski, { 't-58x40': { yazici: 'ETIKET' } }, 'the printer stays');
+    await context.close();
+  });
+
+  it('stamps nothing when the dialog of "Yazıcı seç…" is cancelled', async () => {
+    const yazici = yaziciHostu([IPTAL]);
+    const { page, host, context } = await ac(yazici, { ayar: { sablon: 't-58x40', baski: { 't-58x40': { yazici: 'ETIKET' } } } });
+    const once = host.calls.length;
+    await page.click('#btnYaziciSec');
+    assert.deepEqual(await sonBildirim(page), { metin: 'Yazdırma iptal edildi.', tur: '' });
+    assert.deepEqual(yazici.istekler.map((i) => [i.yazici, i.sec]), [['ETIKET', true]]);
+    assert.deepEqual(host.calls.slice(once).filter((c) => /^kvVeri(Yaz|Kosullu)$/.test(c.method)), []);
     await context.close();
   });
 

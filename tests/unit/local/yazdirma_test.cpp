@@ -61,40 +61,59 @@ TEST(Yazdirma, RequestFromThePage) {
     }
 }
 
-TEST(Yazdirma, AnswerToThePage) {
+// Every end of a print reaches the page as a Turkish text; the print system's own words go to the
+// host's log only.
+TEST(Yazdirma, AnswerToThePageAndTheLogLine) {
     PrintRequest istek;
     istek.printer = "Termal-1";
+    PrintRequest varsayilana;  // the system's default printer, which has no name here
     struct Durum {
         PrintOutcome sonuc;
-        nlohmann::json cevap;
+        const PrintRequest& istek;
+        const char* durum;
+        const char* mesaj;
+        const char* gunluk;
     };
     const Durum durumlar[] = {
-        {{PrintStatus::printed, "ETIKET", {{"resolution", "203"}}, ""},
-         {{"ok", true},
-          {"durum", "basildi"},
-          {"yazici", "ETIKET"},
-          {"ayarlar", {{"resolution", "203"}}},
-          {"mesaj", ""}}},
-        {{PrintStatus::cancelled, "", {}, ""},
-         {{"ok", false},
-          {"durum", "iptal"},
-          {"yazici", ""},
-          {"ayarlar", nlohmann::json::object()},
-          {"mesaj", ""}}},
-        {{PrintStatus::printerMissing, "Termal-1", {}, "not found"},
-         {{"ok", false},
-          {"durum", "yaziciYok"},
-          {"yazici", "Termal-1"},
-          {"ayarlar", nlohmann::json::object()},
-          {"mesaj", "Yazıcı bulunamadı: Termal-1. Bu şablonun yazıcısını yeniden seçin."}}},
+        {{PrintStatus::printed, "ETIKET", {{"resolution", "203"}}, ""}, istek, "basildi", "", ""},
+        {{PrintStatus::cancelled, "", {}, ""}, istek, "iptal", "Yazdırma iptal edildi.", ""},
+        {{PrintStatus::printerMissing, "Termal-1", {}, "webkit-print-error-quark 500: not found"},
+         istek,
+         "yaziciYok",
+         "Yazıcı bulunamadı ya da hazır değil: Termal-1. Bu şablonun yazıcısını yeniden seçin.",
+         "kvYazdir: yaziciYok (Termal-1): webkit-print-error-quark 500: not found"},
+        {{PrintStatus::printerMissing, "", {}, "print status 1, HRESULT 0x00000000"},
+         varsayilana,
+         "yaziciYok",
+         "Yazıcı bulunamadı ya da hazır değil. Bu şablonun yazıcısını yeniden seçin.",
+         "kvYazdir: yaziciYok: print status 1, HRESULT 0x00000000"},
+        {{PrintStatus::invalidSettings, "Termal-1", {}, "Invalid page range"},
+         istek,
+         "ayarGecersiz",
+         "Yazdırılamadı: yazıcı bu şablonun yazdırma ayarlarını kabul etmedi. “Yazıcı seç…” ile "
+         "yazıcıyı ve ayarlarını yeniden seçin.",
+         "kvYazdir: ayarGecersiz (Termal-1): Invalid page range"},
+        {{PrintStatus::busy, "", {}, "another print of this window is under way"},
+         istek,
+         "mesgul",
+         "Yazdırılamadı: bu pencerede başka bir yazdırma sürüyor. O bitince yeniden deneyin.",
+         "kvYazdir: mesgul (Termal-1): another print of this window is under way"},
         {{PrintStatus::failed, "Termal-1", {}, "the printer is stopped"},
-         {{"ok", false},
-          {"durum", "hata"},
-          {"yazici", "Termal-1"},
-          {"ayarlar", nlohmann::json::object()},
-          {"mesaj", "Yazdırılamadı: the printer is stopped"}}},
+         istek,
+         "hata",
+         "Yazdırılamadı: yazdırma sistemi işi tamamlayamadı. Yazıcının açık ve hazır olduğunu "
+         "denetleyip yeniden deneyin.",
+         "kvYazdir: hata (Termal-1): the printer is stopped"},
     };
-    for (const Durum& d : durumlar) EXPECT_EQ(yazdirmaCevabi(d.sonuc, istek), d.cevap);
+    for (const Durum& d : durumlar) {
+        const nlohmann::json cevap = yazdirmaCevabi(d.sonuc, d.istek);
+        EXPECT_EQ(cevap["ok"], d.sonuc.status == PrintStatus::printed) << d.durum;
+        EXPECT_EQ(cevap["durum"], d.durum);
+        EXPECT_EQ(cevap["mesaj"], d.mesaj) << d.durum;
+        EXPECT_EQ(cevap["yazici"], d.sonuc.printer) << d.durum;
+        EXPECT_EQ(cevap["ayarlar"], nlohmann::json(d.sonuc.settings)) << d.durum;
+        EXPECT_EQ(yazdirmaGunlugu(d.sonuc, d.istek), d.gunluk) << d.durum;
+    }
 }
 
 struct YazdirmaPenceresi : ::testing::Test {

@@ -10,6 +10,8 @@
 //   KORVEL_FAKE_WV2_CREATE   HRESULT of starting the environment (hex, default 0x80004005)
 //   KORVEL_FAKE_WV2_CONTROLLER  HRESULT the controller's completion reports (hex, default 0)
 //   KORVEL_FAKE_WV2_FAIL     a setting name whose put fails with E_ACCESSDENIED
+//   KORVEL_FAKE_WV2_PRINT    "HRESULT STATUS" a print's completion reports (hex, decimal;
+//                            default "0 0", printed)
 //   KORVEL_FAKE_WV2_TEXT_PAGE_URI  the address a page given as text starts under (default
 //                            "about:blank"; its Source is "about:blank" either way)
 //
@@ -20,6 +22,7 @@
 #include <windows.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -289,7 +292,48 @@ const Vtable downloadArgsTable = vtable(slot(
                                                 return S_OK;
                                             }));
 
-// ---- the web view: ICoreWebView2 .. ICoreWebView2_4
+// ---- printing: ICoreWebView2PrintSettings(2), made by the environment and recorded as they are
+// set; the control's Print completes later with what KORVEL_FAKE_WV2_PRINT says
+HRESULT printSetting(const wchar_t* name, const std::wstring& value) {
+    record(std::wstring(L"print ") + name + L"=" + value);
+    return S_OK;
+}
+std::wstring number(double value) {
+    wchar_t text[32];
+    std::swprintf(text, 32, L"%.4g", value);
+    return text;
+}
+#define KORVEL_FAKE_PRINT_NUMBER(index, name) \
+    slot(                                     \
+        index, +[](void*, double value) { return printSetting(name, number(value)); })
+#define KORVEL_FAKE_PRINT_INT(index, name) \
+    slot(                                  \
+        index, +[](void*, int value) { return printSetting(name, std::to_wstring(value)); })
+const Vtable printSettingsTable =
+    vtable(KORVEL_FAKE_PRINT_INT(4, L"orientation"), KORVEL_FAKE_PRINT_NUMBER(6, L"scale"),
+           KORVEL_FAKE_PRINT_NUMBER(8, L"width"), KORVEL_FAKE_PRINT_NUMBER(10, L"height"),
+           KORVEL_FAKE_PRINT_NUMBER(12, L"top"), KORVEL_FAKE_PRINT_NUMBER(14, L"bottom"),
+           KORVEL_FAKE_PRINT_NUMBER(16, L"left"), KORVEL_FAKE_PRINT_NUMBER(18, L"right"),
+           KORVEL_FAKE_PRINT_INT(20, L"backgrounds"), KORVEL_FAKE_PRINT_INT(24, L"headerAndFooter"),
+           KORVEL_FAKE_PRINT_INT(34, L"copies"), KORVEL_FAKE_PRINT_INT(42, L"mediaSize"),
+           slot(
+               44, +[](void*, LPCWSTR name) { return printSetting(L"printer", name); }));
+Object printSettings{printSettingsTable.data()};
+
+void* printHandler = nullptr;
+void CALLBACK completePrint(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    wchar_t answer[256] = L"0 0";
+    variable(L"KORVEL_FAKE_WV2_PRINT", answer);
+    wchar_t* rest = nullptr;
+    const auto error = static_cast<HRESULT>(std::wcstoul(answer, &rest, 16));
+    const int status = static_cast<int>(std::wcstol(rest, nullptr, 10));
+    void* handler = printHandler;
+    printHandler = nullptr;
+    invoke(handler, error, status);
+}
+
+// ---- the web view: ICoreWebView2 .. ICoreWebView2_16
 void* downloadHandler = nullptr;
 void* messageHandler = nullptr;
 void* permissionHandler = nullptr;
@@ -400,8 +444,17 @@ const Vtable webviewTable =
                    return S_OK;
                }),
            slot(
-               75, +[](void*, void* handler, void*) -> HRESULT {
+               75,
+               +[](void*, void* handler, void*) -> HRESULT {
                    downloadHandler = handler;
+                   return S_OK;
+               }),
+           slot(
+               113, +[](void*, void* settings, void* handler) -> HRESULT {
+                   if (settings != &printSettings || printHandler) return E_UNEXPECTED;
+                   record(L"print");
+                   printHandler = handler;
+                   SetTimer(nullptr, 0, 0, completePrint);
                    return S_OK;
                }));
 Object webview{webviewTable.data()};
@@ -462,12 +515,19 @@ void later(void* handler, void* result, HRESULT status = S_OK) {
 }
 
 // ---- the environment: ICoreWebView2Environment
-const Vtable environmentTable = vtable(slot(
-    3, +[](void*, HWND, void* handler) -> HRESULT {
-        record(L"controller");
-        later(handler, &controller, statusFrom(L"KORVEL_FAKE_WV2_CONTROLLER", S_OK));
-        return S_OK;
-    }));
+const Vtable environmentTable =
+    vtable(slot(
+               3,
+               +[](void*, HWND, void* handler) -> HRESULT {
+                   record(L"controller");
+                   later(handler, &controller, statusFrom(L"KORVEL_FAKE_WV2_CONTROLLER", S_OK));
+                   return S_OK;
+               }),
+           slot(
+               14, +[](void*, void** out) -> HRESULT {
+                   *out = &printSettings;
+                   return S_OK;
+               }));
 Object environment{environmentTable.data()};
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/win32/system_message.h"
 #include "platform/win32/utf16.h"
 #include "platform/win32/webview2/com_handler.h"
 
@@ -140,24 +141,20 @@ void printWithSettings(Run* run) {
     }
     run->outcome.printer = run->request.printer;
     const HRESULT started = webview16->Print(
-        settings,
-        new CompletedHandler(wv2::IID_ICoreWebView2PrintCompletedHandler,
-                             [run](HRESULT error, wv2::PrintStatus status) {
-                                 if (SUCCEEDED(error) && status == wv2::PRINT_STATUS_SUCCEEDED) {
-                                     run->outcome.status = PrintStatus::printed;
-                                 } else if (SUCCEEDED(error) &&
-                                            status == wv2::PRINT_STATUS_PRINTER_UNAVAILABLE) {
-                                     run->outcome.status = PrintStatus::printerMissing;
-                                 } else {
-                                     run->outcome.status = PrintStatus::failed;
-                                     run->outcome.message = hresultText(error);
-                                 }
-                                 run->end();
-                                 return S_OK;
-                             }));
+        settings, new CompletedHandler(wv2::IID_ICoreWebView2PrintCompletedHandler,
+                                       [run](HRESULT error, wv2::PrintStatus status) {
+                                           PrintOutcome ended = printCompleted(error, status);
+                                           run->outcome.status = ended.status;
+                                           run->outcome.message = std::move(ended.message);
+                                           run->end();
+                                           return S_OK;
+                                       }));
     settings->Release();
     webview16->Release();
-    if (FAILED(started)) run->fail("the print could not start");
+    if (FAILED(started)) {
+        run->outcome = printCompleted(started, wv2::PRINT_STATUS_OTHER_ERROR);
+        run->end();
+    }
 }
 
 void CALLBACK startWaiting(HWND, UINT, UINT_PTR timer, DWORD) {
@@ -171,7 +168,7 @@ void CALLBACK startWaiting(HWND, UINT, UINT_PTR timer, DWORD) {
         gWaiting.erase(found);
     }
     if (!run->printing->alive) return run->end();
-    if (!run->holds) return run->fail(run->outcome.message);
+    if (!run->holds) return run->end();
     if (run->request.dialog) {
         std::optional<std::string> chosen = choosePrinter(run->owner);
         if (!chosen) {
@@ -185,6 +182,25 @@ void CALLBACK startWaiting(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 }  // namespace
+
+PrintOutcome printCompleted(HRESULT error, wv2::PrintStatus status) {
+    PrintOutcome outcome;
+    if (error == S_OK && status == wv2::PRINT_STATUS_SUCCEEDED) {
+        outcome.status = PrintStatus::printed;
+        return outcome;
+    }
+    if (error == E_ABORT) {
+        outcome.status = PrintStatus::busy;
+    } else if (error == E_INVALIDARG) {
+        outcome.status = PrintStatus::invalidSettings;
+    } else if (SUCCEEDED(error) && status == wv2::PRINT_STATUS_PRINTER_UNAVAILABLE) {
+        outcome.status = PrintStatus::printerMissing;
+    }
+    outcome.message =
+        "print status " + std::to_string(static_cast<int>(status)) + ", " + hresultText(error);
+    if (FAILED(error)) outcome.message += ": " + systemMessage(static_cast<unsigned long>(error));
+    return outcome;
+}
 
 WebView2Printing::WebView2Printing() : state_(std::make_shared<State>()) {}
 
@@ -206,6 +222,7 @@ void WebView2Printing::print(wv2::ICoreWebView2* webview,
         webview->AddRef();
         environment->AddRef();
     } else {
+        run->outcome.status = webview ? PrintStatus::busy : PrintStatus::failed;
         run->outcome.message = webview ? "another print of this window is under way" : "no page";
     }
     std::lock_guard guard(gWaitingGuard);

@@ -12,6 +12,12 @@
 
 namespace korvel::win32 {
 
+// How a print with settings ended, from what the control's completion handler was given: the
+// status, and for any end but a printed one the control's own words for the log.
+// E_ABORT: another print of the control is under way; E_INVALIDARG: settings it refuses;
+// PRINTER_UNAVAILABLE: a printer that is not there, offline or in an error state.
+PrintOutcome printCompleted(HRESULT error, wv2::PrintStatus status);
+
 class WebView2Printing {
 public:
     WebView2Printing();
