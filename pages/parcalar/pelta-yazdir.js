@@ -212,14 +212,16 @@ function noktaKaydirmasi(sol, S, dpi) {
 }
 
 // The items a shelf label must carry that the label of product u on template S would lack, as short
-// texts: the name, the price, the net quantity (and so the unit price) of a product sold by weight,
-// volume or length, and the origin, which shows only in the footer.
+// texts: the name, the price, the old price beside the new one of a discounted product, the net quantity
+// (and so the unit price) of a product sold by weight, volume or length, and the origin, which shows
+// only in the footer.
 const OLCULU_BIRIMLER = new Set(['g', 'kg', 'ml', 'lt', 'm']);
 const EKSIK_LISTESI_EN_COK = 5;
 function eksikOgeler(u, S) {
   const eksik = [];
   if (!String(u.ad ?? '').trim()) eksik.push('ad yok');
   if (!(KV.sayi(u.fiyat) > 0)) eksik.push('fiyat yok');
+  if (!ayar.gIndirim && indirimde(u)) eksik.push('eski fiyat gösterilmiyor');
   if (OLCULU_BIRIMLER.has(u.birim)) {
     if (!(KV.sayi(u.miktar) > 0)) eksik.push('net miktar yok');
     else if (!ayar.gBirim && KV.birimFiyat(u)) eksik.push('birim fiyat gösterilmiyor');

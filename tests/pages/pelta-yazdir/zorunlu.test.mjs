@@ -92,11 +92,12 @@ describe('items the settings or the template leave off', () => {
     ['every item shown, on the shelf strip too', { sablon: 'a4-raf' }, []],
     ['origin switched off', { gMensei: false }, ['menşe gösterilmiyor']],
     ['unit price switched off', { gBirim: false }, ['birim fiyat gösterilmiyor']],
+    ['the discount switched off: the old price is left off', { gIndirim: false }, ['eski fiyat gösterilmiyor']],
   ];
   for (const [ad, ayar, eksik] of durumlar) {
     it(ad, async () => {
       const { page, context } = await yazdirmaAc(browser, {
-        urunler: [urun({ ad: 'Peynir', birim: 'g', miktar: 500 })],
+        urunler: [urun({ ad: 'Peynir', birim: 'g', miktar: 500, fiyat: 120, eski: 150 })],
         ayar: { sablon: 't-58x40', ...ayar },
       });
       await page.check('#yKaynak-hepsi');
