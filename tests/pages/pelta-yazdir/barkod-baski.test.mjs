@@ -5,7 +5,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from '../harness/index.mjs';
-import { barkodlar, pdfResmi, pdfleriSil, pdfSayfaSayisi, pdfYazdir } from './pdf.mjs';
+import { barkodlar, baskiOturumu, pdfResmi, pdfleriSil, pdfSayfaSayisi } from './pdf.mjs';
 import { urun, yazdirmaAc } from './yardimci.mjs';
 
 const KODLAR = ['EAN-13:8690504013358', 'EAN-8:96385074', 'CODE-128:RAF-07', 'CODE-128:567890'];
@@ -22,9 +22,13 @@ const DURUMLAR = [
 ];
 const SIGMAYAN = { 't-40x30': ['EAN-13:8690504013358'] };
 
-let browser;
-before(async () => { browser = await startBrowser(); });
+let browser, oturum;
+before(async () => {
+  browser = await startBrowser();
+  oturum = await baskiOturumu(browser, URUNLER);
+});
 after(async () => {
+  await oturum.kapat();
   await browser.close();
   pdfleriSil();
 });
@@ -33,7 +37,7 @@ describe('printed barcodes at the printer resolution', () => {
   for (const [sablon, cozunurlukler, ustMm] of DURUMLAR) {
     for (const dpi of cozunurlukler) {
       it(`${sablon} at ${dpi} dpi`, async () => {
-        const yol = await pdfYazdir(browser, URUNLER, { sablon, baski: { [sablon]: { dpi } } });
+        const yol = await oturum.bas(sablon, dpi);
         const okunan = [];
         for (let s = 1; s <= pdfSayfaSayisi(yol); s++) okunan.push(...barkodlar(pdfResmi(yol, s, dpi, ustMm)));
         const beklenen = KODLAR.filter((k) => !(SIGMAYAN[sablon] || []).includes(k));

@@ -9,7 +9,8 @@ import { mkdtempSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startBrowser } from '../harness/index.mjs';
-import { urun, yazdirmaAc } from './yardimci.mjs';
+import { baskiOturumu, pdfleriSil } from './pdf.mjs';
+import { urun } from './yardimci.mjs';
 
 const SABLONLAR = ['a4-3x8', 'a4-3x7', 'a4-4x10', 'a4-2x5', 'a4-raf', 't-58x40', 't-50x30', 't-40x30', 't-100x50'];
 const YUKSEKLIK = { 'a4-3x8': 37.125, 'a4-3x7': 42.3, 'a4-4x10': 29.7, 'a4-2x5': 59.4, 'a4-raf': 29.7, 't-58x40': 40, 't-50x30': 30, 't-40x30': 30, 't-100x50': 50 };
@@ -28,14 +29,17 @@ const URUNLER = FIYATLAR.flatMap((fiyat, i) => [
 const sigmaz = (sablon, ad) => sablon === 't-40x30' && ad.startsWith('Beyaz peynir');
 const ZBAR_ADI = (kod) => (/^\d{13}$/.test(kod) ? 'EAN-13:' : /^\d{8}$/.test(kod) ? 'EAN-8:' : 'CODE-128:') + kod;
 
-let browser, klasor;
+let browser, klasor, oturum;
 before(async () => {
   browser = await startBrowser();
   klasor = mkdtempSync(join(tmpdir(), 'pelta-fiyat-'));
+  oturum = await baskiOturumu(browser, URUNLER, { magaza: 'Yıldız Market', gRaf: true, gMensei: true });
 });
 after(async () => {
+  await oturum.kapat();
   await browser.close();
   rmSync(klasor, { recursive: true, force: true });
+  pdfleriSil();
 });
 
 // The boxes of every label of the print container under print media, in mm from the label's corner:
@@ -109,19 +113,9 @@ function barkodlariOku(pdf, onEk) {
 describe('prices up to 99.999,99 ₺ on every template', () => {
   for (const sablon of SABLONLAR) {
     it(`${sablon}: the price stays in its column, no text touches a barcode, and every barcode reads back`, async () => {
-      const { page, context } = await yazdirmaAc(browser, {
-        urunler: URUNLER,
-        ayar: { sablon, magaza: 'Yıldız Market', gRaf: true, gMensei: true },
-      });
-      await page.check('#yKaynak-hepsi');
-      await page.click('#btnYazdir');
-      await page.waitForFunction(() => window.baskilar.length === 1);
-      await page.emulateMedia({ media: 'print' });
-      yerlesimiDenetle(sablon, await etiketKutulari(page));
-
-      const pdf = join(klasor, sablon + '.pdf');
-      await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
-      await context.close();
+      const pdf = await oturum.bas(sablon);
+      await oturum.page.emulateMedia({ media: 'print' });
+      yerlesimiDenetle(sablon, await etiketKutulari(oturum.page));
       const basilan = sablon === 't-40x30' ? DIGER : [...EAN13, ...DIGER];
       assert.deepEqual(barkodlariOku(pdf, sablon), basilan.map(ZBAR_ADI).sort());
     });

@@ -28,6 +28,29 @@ export async function pdfYazdir(browser, urunler, ayar, { yineDe = false } = {})
   return yol;
 }
 
+// One label page kept open for many prints of the same products, as a user prints one job on several
+// templates: `bas(sablon, dpi)` chooses the template (and the resolution of its printer) on the print
+// screen, prints and gives the PDF's path; `kapat()` closes the page.
+export async function baskiOturumu(browser, urunler, ayar = {}) {
+  const { page, context } = await yazdirmaAc(browser, { urunler, ayar });
+  await page.check('#yKaynak-hepsi');
+  let baskilar = 0;
+  return {
+    page,
+    async bas(sablon, dpi) {
+      await page.emulateMedia({ media: null });
+      await page.selectOption('#ySablon', sablon);
+      if (dpi) await page.selectOption('#yDpi', String(dpi));
+      await page.click('#btnYazdir');
+      await page.waitForFunction((n) => window.baskilar.length === n, ++baskilar);
+      const yol = join(klasor, `${++sira}-${sablon}.pdf`);
+      await page.pdf({ path: yol, preferCSSPageSize: true, printBackground: true });
+      return yol;
+    },
+    kapat: () => context.close(),
+  };
+}
+
 function pdfinfo(yol) {
   return execFileSync('/usr/bin/pdfinfo', [yol], { encoding: 'utf8' });
 }
