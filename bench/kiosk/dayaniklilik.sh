@@ -107,13 +107,18 @@ code() {
   esac
 }
 
+# A batch of codes typed as keys of the keyboard's map, each code ended by Return (xdotool types a
+# newline through a key it maps for the moment, which the kiosk may read by a later map).
 batch=50
 sent=0
 began=$SECONDS
 while [ "$sent" -lt "$scans" ]; do
-  text=""
-  for ((i = 0; i < batch && sent + i < scans; i++)); do text+="$(code $((sent + i)))"$'\n'; done
-  xdotool type --delay 4 "$text"
+  keys=()
+  for ((i = 0; i < batch && sent + i < scans; i++)); do
+    # shellcheck disable=SC2046
+    keys+=($(sed 's/./& /g' <<<"$(code $((sent + i)))") Return)
+  done
+  xdotool key --delay 4 "${keys[@]}"
   sent=$((sent + i))
   if [ $((sent % (scans / 10 > 0 ? scans / 10 : 1))) -lt "$batch" ]; then
     # a pause long enough for the idle slides, and the next day
