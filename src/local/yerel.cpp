@@ -157,6 +157,9 @@ void yerelPencere(PencereOrtami o, const uygulama& u, const std::string& baslik)
             }
             return kapanis.iste(*acik);
         };
+        // The session ends: what is pending is written and the window goes, the kiosk too,
+        // without its PIN.
+        hs.SessionEnding = [&acik, &kapanis] { return acik && kapanis.iste(*acik); };
         if (!kiosk) return;
         hs.StoppedPage = [anahtar = u.anahtar, baslik] {
             return durduSayfasi(anahtar, baslik, true);

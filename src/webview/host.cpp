@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/host_log.h"
+#include "platform/session_end.h"
 #include "webview/control_settings.h"
 #include "webview/new_window.h"
 #include "webview/page_recovery.h"
@@ -84,6 +85,7 @@ bool webview::CreateWithOptions(const HostOptions& options) {
     stoppedPage_ = options.StoppedPage;
     keepTrying_ = options.KeepTrying;
     closeRequested_ = options.CloseRequested;
+    sessionEnding_ = options.SessionEnding;
     title_ = options.Title;
     const IconHandle icon = windows_.loadResourceIcon(options.IconId);
     (void)windows_.registerClass(WindowClass{kClassName, &webview::wndproc, icon});
@@ -154,6 +156,12 @@ std::intptr_t webview::wndproc(WindowSystem& windows, WindowHandle window, std::
         case wm::Close:
             if (!host->destroying_ && host->closeRequested_ && host->closeRequested_()) return 0;
             windows.destroyWindow(window);
+            return 0;
+        case wm::QueryEndSession:
+            if (host->sessionEnding_) (void)host->sessionEnding_();
+            return 1;
+        case wm::EndSession:
+            if (wParam != 0) host->endWithSession();
             return 0;
         case wm::DpiChanged: {
             const Rect suggested = *reinterpret_cast<const Rect*>(lParam);
@@ -226,6 +234,14 @@ void webview::runTasks() {
 void webview::Destroy() {
     destroying_ = true;
     windows_.postMessage(hwnd, wm::Close, 0, 0);
+}
+
+// The process may be ended as soon as the end message has been answered: the window's loop runs
+// here until the window has ended (its page closed it, or the bound of SessionEnding's caller
+// passed), and the quit goes on to the loop outside.
+void webview::endWithSession() {
+    if (sessionEnding_ && sessionEnding_()) Run();
+    windows_.postQuitMessage(0);
 }
 
 void webview::Terminate() {

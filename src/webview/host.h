@@ -61,6 +61,8 @@ public:
 
     // Runs the tasks queued with Dispatch (on WM_APP, on the UI thread).
     void runTasks();
+    // The session ends (wm::EndSession): returns once the window has ended.
+    void endWithSession();
 
     // What the process that draws the page reports (page_recovery.cpp).
     void pageProcessReported(PageProcess event);
@@ -109,6 +111,7 @@ private:
     std::function<std::string()> stoppedPage_;
     bool keepTrying_ = false;
     std::function<bool()> closeRequested_;
+    std::function<bool()> sessionEnding_;
     std::atomic<bool> destroying_{false};  // Destroy was called: every close is honoured
     bool stopped_ = false;                 // the stopped page is up
     bool hangReported_ = false;            // the page stopped answering and has not answered since

@@ -60,6 +60,11 @@ struct HostOptions {
     // A close the user asks for (the close button, Alt+F4, the window manager): true keeps the
     // window open. Destroy always closes it. Absent: every close is honoured.
     std::function<bool()> CloseRequested;
+    // The session ends (Windows: the session-end messages; Linux: SIGTERM or SIGHUP): asks the
+    // window to make what is pending and end, without asking anyone. True: it ends by itself
+    // within a bound, and its message loop goes on until then, also inside the end message (see
+    // wm::EndSession). Absent or false: the window ends at once.
+    std::function<bool()> SessionEnding;
     // The window shows no other top-level document than the suite's https pages (TrustedDomain),
     // the page set with SetHtml and the address given to Navigate, also after a redirect: a page's
     // way to another web, mail or telephone address goes to OpenOutside, an http address of the

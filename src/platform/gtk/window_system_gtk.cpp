@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/common/monitors.h"
+#include "platform/session_end.h"
 #include "platform/varlik.h"
 
 namespace korvel::gtk {
@@ -208,6 +209,20 @@ void GtkWindowSystem::onDestroyed(WindowHandle window) {
     sendMessage(window, wm::Destroy, 0, 0);
     std::lock_guard guard(mutex_);
     if (Record* r = windows_.find(window)) r->alive = false;
+    if (windows_.alive().empty()) sessionEnd_.reset();
+}
+
+bool GtkWindowSystem::tellSessionEnd() {
+    std::vector<WindowHandle> windows;
+    {
+        std::lock_guard guard(mutex_);
+        windows = windows_.alive();
+    }
+    for (WindowHandle window : windows) {
+        postMessage(window, wm::QueryEndSession, 0, 0);
+        postMessage(window, wm::EndSession, 1, 0);
+    }
+    return !windows.empty();
 }
 
 // ---- threads and messages ----
@@ -269,6 +284,7 @@ WindowHandle GtkWindowSystem::createWindow(std::string_view className, std::stri
     g_signal_connect(widget, "focus-in-event", G_CALLBACK(onFocusIn), handleData(handle));
     g_signal_connect(widget, "focus-out-event", G_CALLBACK(onFocusOut), handleData(handle));
     applyIcons(handle);
+    if (!sessionEnd_) sessionEnd_.emplace([this] { return tellSessionEnd(); });
     return handle;
 }
 

@@ -3,7 +3,7 @@
 // configure and state events, monitors are the display's GdkMonitors, and each thread's message
 // queue is a locked list that wakes the GLib main context.
 // GTK's own events reach the window procedure as the messages it expects (close, destroy, move,
-// size, activate).
+// size, activate), and the end of the session (SIGTERM, SIGHUP) as Windows' session-end messages.
 //
 // The GTK window's own rectangle counts as the outer rectangle: the window manager's frame lies
 // outside it, so adjustWindowRect adds nothing.
@@ -22,6 +22,7 @@
 
 #include "platform/common/listed_window_system.h"
 #include "platform/common/window_record.h"
+#include "platform/gtk/session_end_gtk.h"
 #include "platform/window_system.h"
 
 namespace korvel::gtk {
@@ -107,6 +108,9 @@ private:
     // keeps the size it has.
     void applyLimits(WindowHandle window);
     void applyIcons(WindowHandle window);
+    // The end of the session, posted to every window as wm::QueryEndSession and then
+    // wm::EndSession with wParam 1; false when there is no window.
+    bool tellSessionEnd();
     // A picture from an image file's contents, scaled to size x size pixels when size is above
     // zero; null when the contents are no picture GDK reads.
     static GdkPixbuf* pixbufOf(std::string_view contents, int size);
@@ -122,6 +126,8 @@ private:
     std::map<std::pair<WindowHandle, std::uintptr_t>, guint> timers_;
     std::map<WindowHandle, std::uint32_t> networkWatchers_;
     gulong networkHandler_ = 0;
+    // Watched while the process has windows.
+    std::optional<SessionEndWatch> sessionEnd_;
 };
 
 }  // namespace korvel::gtk
