@@ -3,6 +3,8 @@
 // after windows.h, whose types it uses
 #include <winhttp.h>
 
+#include <optional>
+
 #include "platform/http_get.h"
 #include "platform/win32/system_message.h"
 #include "platform/win32/utf16.h"
@@ -12,11 +14,56 @@ namespace {
 
 constexpr int kTimeoutMs = 30000;
 
+// WinHTTP from the system folder only: it is not a library the system keeps loaded, so an import
+// of it would be looked for beside the executable first (a folder of downloads, a per-user
+// install folder). Looked up once; none when the system lacks any of it.
+struct WinHttp {
+    decltype(&WinHttpCloseHandle) closeHandle = nullptr;
+    decltype(&WinHttpConnect) connect = nullptr;
+    decltype(&WinHttpCrackUrl) crackUrl = nullptr;
+    decltype(&WinHttpOpen) open = nullptr;
+    decltype(&WinHttpOpenRequest) openRequest = nullptr;
+    decltype(&WinHttpQueryHeaders) queryHeaders = nullptr;
+    decltype(&WinHttpReadData) readData = nullptr;
+    decltype(&WinHttpReceiveResponse) receiveResponse = nullptr;
+    decltype(&WinHttpSendRequest) sendRequest = nullptr;
+    decltype(&WinHttpSetOption) setOption = nullptr;
+    decltype(&WinHttpSetTimeouts) setTimeouts = nullptr;
+};
+
+template <class Function>
+bool find(HMODULE library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+    return function != nullptr;
+}
+
+const std::optional<WinHttp>& winHttp() {
+    static const std::optional<WinHttp> found = []() -> std::optional<WinHttp> {
+        HMODULE library = LoadLibraryExW(L"winhttp.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        if (!library) return std::nullopt;
+        WinHttp w;
+        const bool all = find(library, "WinHttpCloseHandle", w.closeHandle) &&
+                         find(library, "WinHttpConnect", w.connect) &&
+                         find(library, "WinHttpCrackUrl", w.crackUrl) &&
+                         find(library, "WinHttpOpen", w.open) &&
+                         find(library, "WinHttpOpenRequest", w.openRequest) &&
+                         find(library, "WinHttpQueryHeaders", w.queryHeaders) &&
+                         find(library, "WinHttpReadData", w.readData) &&
+                         find(library, "WinHttpReceiveResponse", w.receiveResponse) &&
+                         find(library, "WinHttpSendRequest", w.sendRequest) &&
+                         find(library, "WinHttpSetOption", w.setOption) &&
+                         find(library, "WinHttpSetTimeouts", w.setTimeouts);
+        if (!all) return std::nullopt;
+        return w;
+    }();
+    return found;
+}
+
 class Handle {
 public:
     explicit Handle(HINTERNET handle) : handle_(handle) {}
     ~Handle() {
-        if (handle_ != nullptr) WinHttpCloseHandle(handle_);
+        if (handle_ != nullptr) winHttp()->closeHandle(handle_);
     }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
@@ -29,13 +76,13 @@ private:
 
 // With the system's and the user's proxy settings where the system knows them (Windows 8.1 on),
 // else with WinHTTP's own.
-HINTERNET openSession() {
-    if (HINTERNET session = WinHttpOpen(L"KORVEL", WINHTTP_ACCESS_TYPE_AUTOMATIC_PROXY,
-                                        WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0)) {
+HINTERNET openSession(const WinHttp& http) {
+    if (HINTERNET session = http.open(L"KORVEL", WINHTTP_ACCESS_TYPE_AUTOMATIC_PROXY,
+                                      WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0)) {
         return session;
     }
-    return WinHttpOpen(L"KORVEL", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
-                       WINHTTP_NO_PROXY_BYPASS, 0);
+    return http.open(L"KORVEL", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
+                     WINHTTP_NO_PROXY_BYPASS, 0);
 }
 
 // WinHTTP's own codes have no text of the system's; the ones a user meets are said here.
@@ -63,13 +110,15 @@ Error networkError(std::string_view address) {
 }  // namespace
 
 Result<HttpAnswer> httpGet(std::string_view address, std::uint64_t limit) {
+    if (!winHttp()) return fail(ErrorKind::unavailable, "bu sistemde WinHTTP bulunamadı");
+    const WinHttp& http = *winHttp();
     const std::optional<std::wstring> wide = win32::utf16(address);
     URL_COMPONENTS parts{};
     parts.dwStructSize = sizeof parts;
     parts.dwHostNameLength = static_cast<DWORD>(-1);
     parts.dwUrlPathLength = static_cast<DWORD>(-1);
     parts.dwExtraInfoLength = static_cast<DWORD>(-1);
-    if (!wide || !WinHttpCrackUrl(wide->c_str(), 0, 0, &parts) ||
+    if (!wide || !http.crackUrl(wide->c_str(), 0, 0, &parts) ||
         (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS)) {
         return fail(ErrorKind::invalid, "adres okunamadı: " + std::string(address));
     }
@@ -77,41 +126,39 @@ Result<HttpAnswer> httpGet(std::string_view address, std::uint64_t limit) {
     std::wstring path(parts.lpszUrlPath, parts.dwUrlPathLength);
     path.append(parts.lpszExtraInfo, parts.dwExtraInfoLength);
 
-    Handle session(openSession());
+    Handle session(openSession(http));
     if (!session) return networkError(address);
-    WinHttpSetTimeouts(session.get(), kTimeoutMs, kTimeoutMs, kTimeoutMs, kTimeoutMs);
-    Handle connection(WinHttpConnect(session.get(), host.c_str(), parts.nPort, 0));
+    http.setTimeouts(session.get(), kTimeoutMs, kTimeoutMs, kTimeoutMs, kTimeoutMs);
+    Handle connection(http.connect(session.get(), host.c_str(), parts.nPort, 0));
     if (!connection) return networkError(address);
     Handle request(
-        WinHttpOpenRequest(connection.get(), L"GET", path.c_str(), nullptr, WINHTTP_NO_REFERER,
-                           WINHTTP_DEFAULT_ACCEPT_TYPES,
-                           parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0));
+        http.openRequest(connection.get(), L"GET", path.c_str(), nullptr, WINHTTP_NO_REFERER,
+                         WINHTTP_DEFAULT_ACCEPT_TYPES,
+                         parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0));
     if (!request) return networkError(address);
     DWORD noRedirects = WINHTTP_DISABLE_REDIRECTS;
-    WinHttpSetOption(request.get(), WINHTTP_OPTION_DISABLE_FEATURE, &noRedirects,
-                     sizeof noRedirects);
-    if (!WinHttpSendRequest(request.get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0,
-                            WINHTTP_NO_REQUEST_DATA, 0, 0, 0) ||
-        !WinHttpReceiveResponse(request.get(), nullptr)) {
+    http.setOption(request.get(), WINHTTP_OPTION_DISABLE_FEATURE, &noRedirects, sizeof noRedirects);
+    if (!http.sendRequest(request.get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA,
+                          0, 0, 0) ||
+        !http.receiveResponse(request.get(), nullptr)) {
         return networkError(address);
     }
 
     HttpAnswer answer;
     DWORD status = 0;
     DWORD size = sizeof status;
-    if (!WinHttpQueryHeaders(request.get(), WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
-                             WINHTTP_HEADER_NAME_BY_INDEX, &status, &size,
-                             WINHTTP_NO_HEADER_INDEX)) {
+    if (!http.queryHeaders(request.get(), WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
+                           WINHTTP_HEADER_NAME_BY_INDEX, &status, &size, WINHTTP_NO_HEADER_INDEX)) {
         return networkError(address);
     }
     answer.status = status;
     size = 0;
-    WinHttpQueryHeaders(request.get(), WINHTTP_QUERY_LOCATION, WINHTTP_HEADER_NAME_BY_INDEX,
-                        WINHTTP_NO_OUTPUT_BUFFER, &size, WINHTTP_NO_HEADER_INDEX);
+    http.queryHeaders(request.get(), WINHTTP_QUERY_LOCATION, WINHTTP_HEADER_NAME_BY_INDEX,
+                      WINHTTP_NO_OUTPUT_BUFFER, &size, WINHTTP_NO_HEADER_INDEX);
     if (GetLastError() == ERROR_INSUFFICIENT_BUFFER && size > 0) {
         std::wstring location(size / sizeof(wchar_t), L'\0');
-        if (WinHttpQueryHeaders(request.get(), WINHTTP_QUERY_LOCATION, WINHTTP_HEADER_NAME_BY_INDEX,
-                                location.data(), &size, WINHTTP_NO_HEADER_INDEX)) {
+        if (http.queryHeaders(request.get(), WINHTTP_QUERY_LOCATION, WINHTTP_HEADER_NAME_BY_INDEX,
+                              location.data(), &size, WINHTTP_NO_HEADER_INDEX)) {
             location.resize(size / sizeof(wchar_t));
             answer.location = win32::utf8(location);
         }
@@ -119,7 +166,7 @@ Result<HttpAnswer> httpGet(std::string_view address, std::uint64_t limit) {
     for (;;) {
         char buffer[65536];
         DWORD read = 0;
-        if (!WinHttpReadData(request.get(), buffer, sizeof buffer, &read)) {
+        if (!http.readData(request.get(), buffer, sizeof buffer, &read)) {
             return networkError(address);
         }
         if (read == 0) break;

@@ -11,7 +11,7 @@ namespace korvel {
 class DevirKaydi : public Devir {
 public:
     Result<std::string> surum = std::string("120.0.2210.91");
-    KurulumSonucu kurulum{"C:\\kurulu\\LMS.exe"};
+    KurulumSonucu kurulum{"C:\\kurulu\\LMS.exe", std::nullopt, false};
     // one line per call, e.g. "pencere dorun https://… DORUN 1440x900 buyuk"
     std::vector<std::string> cagrilar;
 
