@@ -115,7 +115,10 @@ describe('printing through the host', () => {
     await page.click('#btnYaziciSec');
     assert.deepEqual(await sonBildirim(page), { metin: 'Yazdırma iptal edildi.', tur: '' });
     assert.deepEqual(yazici.istekler.map((i) => [i.yazici, i.sec]), [['ETIKET', true]]);
-    assert.deepEqual(host.calls.slice(once).filter((c) => /^kvVeri(Yaz|Kosullu)$/.test(c.method)), []);
+    // the settings the page wrote on opening may reach the host only now: they keep the printer
+    const yazimlar = host.calls.slice(once).filter((c) => /^kvVeri(Yaz|Kosullu)$/.test(c.method));
+    assert.deepEqual(yazimlar.filter((c) => c.params[0] === 'urunler'), [], 'nothing was stamped printed');
+    for (const y of yazimlar) assert.deepEqual(JSON.parse(y.params[1]).baski, { 't-58x40': { yazici: 'ETIKET' } }, 'the printer stays');
     await context.close();
   });
 
