@@ -15,26 +15,20 @@
 #include <utility>
 #include <vector>
 
+#include "fake_loader.h"
 #include "local/yazdirma.h"
 #include "platform/win32/utf16.h"
 #include "pump.h"
-#include "test_paths.h"
 
 namespace korvel::win32 {
 namespace {
 
-template <class Function>
-void exported(HMODULE module, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-    ASSERT_NE(function, nullptr) << name;
-}
+using test::exported;
 
 class WebView2BrowserTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetDllDirectoryW((test::executableFolder() / "fake-loader").wstring().c_str());
-        SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_CREATE", L"0");
-        HMODULE fake = LoadLibraryW(L"WebView2Loader");
+        HMODULE fake = test::loadFakeLoader();
         ASSERT_NE(fake, nullptr);
         exported(fake, "FakeWebView2Log", log);
         exported(fake, "FakeWebView2ClearLog", clearLog);
@@ -52,8 +46,7 @@ protected:
         ASSERT_NE(window, nullptr);
     }
     void TearDown() override {
-        SetDllDirectoryW(nullptr);
-        SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_CREATE", nullptr);
+        test::leaveFakeLoader();
         SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_FAIL", nullptr);
         SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_CONTROLLER", nullptr);
         SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_PRINT", nullptr);

@@ -11,30 +11,24 @@
 #include <string>
 #include <vector>
 
+#include "fake_loader.h"
 #include "platform/win32/utf16.h"
 #include "platform/win32/webview2/webview2_runtime.h"
 #include "platform/win32/window_system_win32.h"
 #include "pump.h"
-#include "test_paths.h"
 #include "webview/webview.h"
 
 namespace korvel {
 namespace {
 
-template <class Function>
-void exported(HMODULE module, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-    ASSERT_NE(function, nullptr) << name;
-}
+using test::exported;
 
 constexpr const char* kErrorPage = "<p>bağlantı yok</p>";
 
 class SuiteWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetDllDirectoryW((test::executableFolder() / "fake-loader").wstring().c_str());
-        SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_CREATE", L"0");
-        HMODULE fake = LoadLibraryW(L"WebView2Loader");
+        HMODULE fake = test::loadFakeLoader();
         ASSERT_NE(fake, nullptr);
         exported(fake, "FakeWebView2Log", log);
         exported(fake, "FakeWebView2ClearLog", clearLog);
@@ -46,8 +40,7 @@ protected:
     }
     void TearDown() override {
         while (!opened.empty()) closeWindow(*opened.back());
-        SetDllDirectoryW(nullptr);
-        SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_CREATE", nullptr);
+        test::leaveFakeLoader();
         SetEnvironmentVariableW(L"KORVEL_FAKE_WV2_TEXT_PAGE_URI", nullptr);
     }
 

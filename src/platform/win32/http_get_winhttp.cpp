@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/http_get.h"
+#include "platform/win32/system_library.h"
 #include "platform/win32/system_message.h"
 #include "platform/win32/utf16.h"
 
@@ -14,9 +15,8 @@ namespace {
 
 constexpr int kTimeoutMs = 30000;
 
-// WinHTTP from the system folder only: it is not a library the system keeps loaded, so an import
-// of it would be looked for beside the executable first (a folder of downloads, a per-user
-// install folder). Looked up once; none when the system lacks any of it.
+// WinHTTP from the system folder only (an import of it would be looked for beside the executable
+// first). Looked up once; none when the system lacks any of it.
 struct WinHttp {
     decltype(&WinHttpCloseHandle) closeHandle = nullptr;
     decltype(&WinHttpConnect) connect = nullptr;
@@ -31,28 +31,23 @@ struct WinHttp {
     decltype(&WinHttpSetTimeouts) setTimeouts = nullptr;
 };
 
-template <class Function>
-bool find(HMODULE library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
-    return function != nullptr;
-}
-
 const std::optional<WinHttp>& winHttp() {
     static const std::optional<WinHttp> found = []() -> std::optional<WinHttp> {
-        HMODULE library = LoadLibraryExW(L"winhttp.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        HMODULE library = win32::systemLibrary(L"winhttp.dll");
         if (!library) return std::nullopt;
         WinHttp w;
-        const bool all = find(library, "WinHttpCloseHandle", w.closeHandle) &&
-                         find(library, "WinHttpConnect", w.connect) &&
-                         find(library, "WinHttpCrackUrl", w.crackUrl) &&
-                         find(library, "WinHttpOpen", w.open) &&
-                         find(library, "WinHttpOpenRequest", w.openRequest) &&
-                         find(library, "WinHttpQueryHeaders", w.queryHeaders) &&
-                         find(library, "WinHttpReadData", w.readData) &&
-                         find(library, "WinHttpReceiveResponse", w.receiveResponse) &&
-                         find(library, "WinHttpSendRequest", w.sendRequest) &&
-                         find(library, "WinHttpSetOption", w.setOption) &&
-                         find(library, "WinHttpSetTimeouts", w.setTimeouts);
+        const bool all =
+            win32::findFunction(library, "WinHttpCloseHandle", w.closeHandle) &&
+            win32::findFunction(library, "WinHttpConnect", w.connect) &&
+            win32::findFunction(library, "WinHttpCrackUrl", w.crackUrl) &&
+            win32::findFunction(library, "WinHttpOpen", w.open) &&
+            win32::findFunction(library, "WinHttpOpenRequest", w.openRequest) &&
+            win32::findFunction(library, "WinHttpQueryHeaders", w.queryHeaders) &&
+            win32::findFunction(library, "WinHttpReadData", w.readData) &&
+            win32::findFunction(library, "WinHttpReceiveResponse", w.receiveResponse) &&
+            win32::findFunction(library, "WinHttpSendRequest", w.sendRequest) &&
+            win32::findFunction(library, "WinHttpSetOption", w.setOption) &&
+            win32::findFunction(library, "WinHttpSetTimeouts", w.setTimeouts);
         if (!all) return std::nullopt;
         return w;
     }();

@@ -10,30 +10,25 @@
 
 #include <memory>
 
+#include "platform/win32/system_library.h"
+
 namespace korvel::win32 {
 namespace {
 
-// The IP helper library, from the system folder only (it is not one the system keeps loaded, so
-// a plain load would look beside the executable first); looked up once.
+// The IP helper library, from the system folder only; looked up once.
 struct IpHelper {
     decltype(&NotifyIpInterfaceChange) notifyInterfaceChange = nullptr;
     decltype(&CancelMibChangeNotify2) cancel = nullptr;
     decltype(&GetAdaptersAddresses) adapters = nullptr;
 };
 
-template <class Function>
-void find(HMODULE library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
-}
-
 const IpHelper& ipHelper() {
     static const IpHelper helper = [] {
         IpHelper found;
-        if (HMODULE library =
-                LoadLibraryExW(L"iphlpapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
-            find(library, "NotifyIpInterfaceChange", found.notifyInterfaceChange);
-            find(library, "CancelMibChangeNotify2", found.cancel);
-            find(library, "GetAdaptersAddresses", found.adapters);
+        if (HMODULE library = systemLibrary(L"iphlpapi.dll")) {
+            findFunction(library, "NotifyIpInterfaceChange", found.notifyInterfaceChange);
+            findFunction(library, "CancelMibChangeNotify2", found.cancel);
+            findFunction(library, "GetAdaptersAddresses", found.adapters);
         }
         return found;
     }();
@@ -64,8 +59,8 @@ bool networkAvailable() {
     if (status != NO_ERROR) return false;
     for (auto* adapter = reinterpret_cast<const IP_ADAPTER_ADDRESSES*>(buffer.get()); adapter;
          adapter = adapter->Next) {
-        if (adapter->OperStatus == IfOperStatusUp &&
-            adapter->IfType != IF_TYPE_SOFTWARE_LOOPBACK && adapter->FirstGatewayAddress) {
+        if (adapter->OperStatus == IfOperStatusUp && adapter->IfType != IF_TYPE_SOFTWARE_LOOPBACK &&
+            adapter->FirstGatewayAddress) {
             return true;
         }
     }
