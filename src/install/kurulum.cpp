@@ -3,9 +3,11 @@
 #include "domain/ayarlar.h"
 #include "domain/klasorler.h"
 #include "domain/mesaj.h"
+#include "install/gorev_kimligi.h"
 #include "install/kaldirma_kaydi.h"
 #include "install/kisayollar.h"
 #include "install/kurulum_adimlari.h"
+#include "install/kurulum_yerleri.h"
 #include "platform/varlik.h"
 
 namespace korvel {
@@ -13,19 +15,6 @@ namespace {
 
 const std::string suitAdi = "KORVEL Masaüstü";
 const std::string suitKaydi = "KORVEL-Masaustu";
-
-// The suite's install folder I, its executable E and icon folder.
-struct SuitYerleri {
-    std::string klasor, program, simgeler, baslat, masaustu, uzanti;
-
-    explicit SuitYerleri(const System& s)
-        : klasor(kurulumKlasoru(s)),
-          program(yolBirlestir(s, {klasor, "KORVEL.exe"})),
-          simgeler(yolBirlestir(s, {klasor, "simge"})),
-          baslat(baslatKlasoru(s)),
-          masaustu(korvel::masaustu(s)),
-          uzanti(kisayolUzantisi(s)) {}
-};
 
 void simgeleriYaz(System& s, const std::string& klasor) {
     for (std::string_view varlikAdi : varlikAdlari()) {
@@ -44,7 +33,7 @@ std::vector<Kisayol> kisayollar(const System& s, const SuitYerleri& y,
                  {},
                  simge,
                  "KORVEL ekosistem uygulamaları",
-                 "KORVEL.Masaustu",
+                 suitKimligi(),
                  true,
                  false};
     std::vector<Kisayol> liste{suit};
@@ -59,7 +48,7 @@ std::vector<Kisayol> kisayollar(const System& s, const SuitYerleri& y,
                        {"--uygulama", u.anahtar},
                        yolBirlestir(s, {y.simgeler, u.anahtar + ".ico"}),
                        u.aciklama,
-                       "KORVEL.Masaustu." + u.anahtar,
+                       uygulamaKimligi(u),
                        false,
                        masaustunde};
     };

@@ -1,6 +1,7 @@
 #include "install/oturum_acilisi.h"
 
 #include "domain/klasorler.h"
+#include "install/gorev_kimligi.h"
 #include "install/masaustu_girdisi.h"
 #include "install/powershell.h"
 #include "platform/path.h"
@@ -48,7 +49,7 @@ Result<void> acilistaBaslat(System& s, const uygulama& u, const std::string& pro
     }
     Kisayol k{girdi,      program,
               {kSecenek}, yolBirlestir(s, {tekilKlasor(s, u), u.anahtar + ".ico"}),
-              u.aciklama, "KORVEL." + u.anahtar,
+              u.aciklama, tekilKimligi(u),
               false,      false};
     return s.writeFile(girdi, masaustuGirdisi(k));
 }

@@ -1,31 +1,15 @@
 #include "domain/ayarlar.h"
 #include "domain/klasorler.h"
 #include "domain/mesaj.h"
+#include "install/gorev_kimligi.h"
 #include "install/kaldirma_kaydi.h"
 #include "install/kisayollar.h"
 #include "install/kurulum.h"
 #include "install/kurulum_adimlari.h"
+#include "install/kurulum_yerleri.h"
 #include "install/oturum_acilisi.h"
 
 namespace korvel {
-namespace {
-
-// The places of one edition: folder F, program X, icon C, its two shortcuts and its entry.
-struct TekilYerler {
-    std::string ad, klasor, program, simge, baslat, baslatKisayolu, masaustuKisayolu, kayit;
-
-    TekilYerler(const System& s, const uygulama& u)
-        : ad(tekilAd(u)),
-          klasor(tekilKlasor(s, u)),
-          program(yolBirlestir(s, {klasor, tekilDosya(u)})),
-          simge(yolBirlestir(s, {klasor, u.anahtar + ".ico"})),
-          baslat(baslatKlasoru(s)),
-          baslatKisayolu(yolBirlestir(s, {baslat, ad + kisayolUzantisi(s)})),
-          masaustuKisayolu(yolBirlestir(s, {masaustu(s), ad + kisayolUzantisi(s)})),
-          kayit("KORVEL-" + u.anahtar) {}
-};
-
-}  // namespace
 
 KurulumSonucu tekilKur(System& s, const uygulama& u) {
     const TekilYerler y(s, u);
@@ -35,8 +19,8 @@ KurulumSonucu tekilKur(System& s, const uygulama& u) {
     (void)s.createFolders(y.baslat);
 
     // the identity is the one the edition takes
-    Kisayol baslatta{y.baslatKisayolu,      y.program, {},   y.simge, u.aciklama,
-                     "KORVEL." + u.anahtar, true,      false};
+    Kisayol baslatta{y.baslatKisayolu, y.program,       {},   y.simge,
+                     u.aciklama,       tekilKimligi(u), true, false};
     Kisayol masaustunde = baslatta;
     masaustunde.dosya = y.masaustuKisayolu;
     masaustunde.kaldirmaEylemi = false;

@@ -47,6 +47,17 @@ struct ShellLink {
     bool operator==(const ShellLink&) const = default;
 };
 
+// How the taskbar knows this process's windows: the application id they group under, and how a
+// pin made from a running window opens the same application again.
+struct TaskbarIdentity {
+    std::string id;
+    std::string program;  // full path of the program that opens the application
+    std::vector<std::string> arguments;
+    std::string name;  // the application's name, as the pin shows it
+    std::string icon;  // the application's own icon file; empty: the program's icon
+    bool operator==(const TaskbarIdentity&) const = default;
+};
+
 // A value of a registry key: a string, or a 32-bit number written in decimal.
 struct RegistryValue {
     std::string name;
@@ -135,8 +146,10 @@ public:
     // Shows a file in the file manager: on Windows an Explorer window on its folder with the file
     // selected; elsewhere its folder opens with the default handler. Best effort.
     virtual Result<void> showFile(std::string_view path) = 0;
-    // The process's taskbar identity, so that its windows group under it.
-    virtual void setTaskbarIdentity(std::string_view identity) = 0;
+    // The process's taskbar identity, so that its windows group under it. Windows: each window
+    // made after it carries the id and the relaunch values, and gives them up when destroyed;
+    // Linux: the window class.
+    virtual void setTaskbarIdentity(const TaskbarIdentity& identity) = 0;
 
     // ---- the Windows shell and registry (unavailable elsewhere)
     // Writes a shortcut file, replacing one that is there; its application id goes into the

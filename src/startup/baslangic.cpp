@@ -4,6 +4,7 @@
 #include "domain/katalog.h"
 #include "domain/klasorler.h"
 #include "domain/mesaj.h"
+#include "install/gorev_kimligi.h"
 #include "startup/surekli.h"
 
 namespace korvel {
@@ -115,7 +116,7 @@ bool tekilCalis(System& s, Devir& d, std::string_view tekilAnahtar) {
         calisanKlasorMu(s, klasor) || fileVar(s, yolBirlestir(s, {klasor, tekilDosya(*u)}));
     if (!kurulu && kurulumuTeklifEt(s, d, *u)) return true;
 
-    s.setTaskbarIdentity("KORVEL." + u->anahtar);
+    s.setTaskbarIdentity(tekilGorevKimligi(s, *u));
     if (bul(u->anahtar) != nullptr) {
         d.pencere(u->anahtar, u->adres, tekilAd(*u), pencereGenisligi, pencereYuksekligi, true);
     } else {
@@ -154,14 +155,14 @@ void baslat(System& s, Devir& d, std::string_view tekilAnahtar,
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (kucukHarf(args[i]) == "--uygulama" && i + 1 < args.size()) {
             if (const uygulama* u = bul(kucukHarf(args[i + 1]))) {
-                s.setTaskbarIdentity("KORVEL.Masaustu." + u->anahtar);
+                s.setTaskbarIdentity(uygulamaGorevKimligi(s, *u));
                 d.pencere(u->anahtar, u->adres, u->ad, pencereGenisligi, pencereYuksekligi, true);
                 return;
             }
         }
     }
 
-    s.setTaskbarIdentity("KORVEL.Masaustu");
+    s.setTaskbarIdentity(baslaticiGorevKimligi(s));
     d.baslatici();
 }
 

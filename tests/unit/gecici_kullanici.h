@@ -130,7 +130,7 @@ public:
         baslatilanlar.push_back("showFile|" + std::string(path));
         return {};
     }
-    void setTaskbarIdentity(std::string_view) override {}
+    void setTaskbarIdentity(const TaskbarIdentity&) override {}
     // Shortcuts are plain files holding their target; registry keys are kept here.
     Result<void> writeShellLink(std::string_view path, const ShellLink& link) override {
         return gercek_->writeFile(path, link.target);

@@ -21,8 +21,11 @@
 #include <thread>
 
 #include "domain/katalog.h"
+#include "install/gorev_kimligi.h"
 #include "install/kurulum.h"
 #include "kutusuz_sistem.h"
+#include "platform/win32/window_system_win32.h"
+#include "recording_window_store.h"
 #include "test_paths.h"
 
 namespace korvel {
@@ -291,6 +294,55 @@ TEST_F(WineKurulum, SuiteAndEditionShortcutsAndEntriesAsTheShellReadsThem) {
     EXPECT_FALSE(keyExists(uninstallKeys + L"KORVEL-Masaustu"));
     EXPECT_FALSE(keyExists(uninstallKeys + L"KORVEL-mivel"));
     EXPECT_EQ(sys.kutular.size(), 2u);
+}
+
+std::intptr_t plainProc(WindowSystem& system, WindowHandle window, std::uint32_t message,
+                        std::uintptr_t wParam, std::intptr_t lParam) {
+    return system.defWindowProc(window, message, wParam, lParam);
+}
+
+// A window of each kind of process, made after the process took its identity through the
+// system: what its property store is given. A pin made from it opens the installed program
+// with the application's arguments, under the application's name and icon.
+TEST_F(WineKurulum, WindowsCarryWhatReopensTheirApplication) {
+    win32::Win32WindowSystem windows(test::recordingStores);
+    ASSERT_TRUE(windows.registerClass(WindowClass{"korvel-kurulu", plainProc, kNoIcon}));
+    auto carried = [&](const TaskbarIdentity& identity) {
+        sys.setTaskbarIdentity(identity);
+        WindowHandle window =
+            windows.createWindow("korvel-kurulu", "x", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100);
+        EXPECT_NE(window, kNoWindow);
+        const test::StoreValues values = test::recordedStores()[reinterpret_cast<HWND>(window)].set;
+        windows.destroyWindow(window);
+        return values;
+    };
+    const std::wstring running = wide(*sys.executablePath());
+    // before installation: the running program, with its own icon
+    EXPECT_EQ(carried(uygulamaGorevKimligi(sys, *bul("mivel"))),
+              test::givenValues(L"\"" + running + L"\" --uygulama mivel", L"MIVEL", running + L",0",
+                                L"KORVEL.Masaustu.mivel"));
+
+    ASSERT_TRUE(kur(sys, {}));
+    ASSERT_TRUE(tekilKur(sys, *bul("mivel")));
+    const fs::path installed = local / "Programs" / "KORVEL";
+    const fs::path exe = installed / "KORVEL.exe", icons = installed / "simge";
+    const fs::path edition = local / "Programs" / "KORVEL-mivel";
+    const std::pair<TaskbarIdentity, test::StoreValues> kinds[] = {
+        {baslaticiGorevKimligi(sys),
+         test::givenValues(L"\"" + exe.wstring() + L"\"", L"KORVEL Masaüstü",
+                           (icons / "korvel.ico").wstring() + L",0", L"KORVEL.Masaustu")},
+        {uygulamaGorevKimligi(sys, *bul("mivel")),
+         test::givenValues(L"\"" + exe.wstring() + L"\" --uygulama mivel", L"MIVEL",
+                           (icons / "mivel.ico").wstring() + L",0", L"KORVEL.Masaustu.mivel")},
+        {tekilGorevKimligi(sys, *bul("mivel")),
+         test::givenValues(L"\"" + (edition / "MIVEL.exe").wstring() + L"\"", L"MIVEL Satış",
+                           (edition / "mivel.ico").wstring() + L",0", L"KORVEL.mivel")},
+    };
+    for (const auto& [identity, values] : kinds) {
+        EXPECT_EQ(carried(identity), values) << identity.id;
+    }
+    tekilKaldir(sys, *bul("mivel"));
+    kaldir(sys);
 }
 
 TEST_F(WineKurulum, AShortcutThatCannotBeWrittenIsReportedWithItsStep) {

@@ -67,7 +67,7 @@ public:
     void trustLauncher(std::string_view p) override { real_->trustLauncher(p); }
     Result<void> openAddress(std::string_view a) override { return real_->openAddress(a); }
     Result<void> showFile(std::string_view p) override { return real_->showFile(p); }
-    void setTaskbarIdentity(std::string_view i) override { real_->setTaskbarIdentity(i); }
+    void setTaskbarIdentity(const TaskbarIdentity& i) override { real_->setTaskbarIdentity(i); }
     Result<void> writeShellLink(std::string_view p, const ShellLink& l) override {
         return real_->writeShellLink(p, l);
     }

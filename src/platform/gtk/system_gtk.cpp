@@ -369,12 +369,12 @@ public:
         return openAddress(parentFolder(PathStyle::posix, path));
     }
 
-    void setTaskbarIdentity(std::string_view identity) override {
-        // WM_CLASS of every later window: name and class both carry the identity, as the
-        // StartupWMClass of the desktop entries does.
-        const std::string id(identity);
-        g_set_prgname(id.c_str());
-        gdk_set_program_class(id.c_str());
+    void setTaskbarIdentity(const TaskbarIdentity& identity) override {
+        // WM_CLASS of every later window: name and class both carry the id, as the
+        // StartupWMClass of the desktop entries does; the desktop entry itself tells how to
+        // start the application again.
+        g_set_prgname(identity.id.c_str());
+        gdk_set_program_class(identity.id.c_str());
     }
 
     // Desktop entries take the place of shortcuts and record files that of the registry.

@@ -250,8 +250,9 @@ Result<void> SimSystem::showFile(std::string_view path) {
     return {};
 }
 
-void SimSystem::setTaskbarIdentity(std::string_view identity) {
-    record("setTaskbarIdentity", {std::string(identity)});
+void SimSystem::setTaskbarIdentity(const TaskbarIdentity& identity) {
+    record("setTaskbarIdentity", {identity.id});
+    taskbarIdentities.push_back(identity);
 }
 
 void SimSystem::message(std::string_view caption, std::string_view text) {

@@ -55,6 +55,7 @@ public:
 
     // ---- shortcuts written, by path, and the current user's registry keys with their values
     std::map<std::string, ShellLink> links;
+    std::vector<TaskbarIdentity> taskbarIdentities;
     std::map<std::string, std::vector<RegistryValue>> registry;
 
     // ---- what was called, in order (files operations are not recorded)
@@ -93,7 +94,8 @@ public:
     void trustLauncher(std::string_view path) override;
     Result<void> openAddress(std::string_view address) override;
     Result<void> showFile(std::string_view path) override;
-    void setTaskbarIdentity(std::string_view identity) override;
+    // Recorded as a call with the id; the whole identity is kept in `taskbarIdentities`.
+    void setTaskbarIdentity(const TaskbarIdentity& identity) override;
     // The shortcut file is added to the file tree (holding "lnk") and kept in `links`.
     Result<void> writeShellLink(std::string_view path, const ShellLink& link) override;
     Result<void> writeUserRegistryKey(std::string_view key,

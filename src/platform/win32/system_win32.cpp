@@ -355,7 +355,7 @@ public:
                             {"/select,", std::string(path)});
     }
 
-    void setTaskbarIdentity(std::string_view identity) override {
+    void setTaskbarIdentity(const TaskbarIdentity& identity) override {
         win32::setProcessTaskbarIdentity(identity);
     }
 

@@ -11,7 +11,6 @@
 
 #include "platform/win32/dpi_win32.h"
 #include "platform/win32/utf16.h"
-#include "platform/win32/window_identity.h"
 
 namespace korvel::win32 {
 namespace {
@@ -177,7 +176,7 @@ WindowHandle Win32WindowSystem::createWindow(std::string_view className, std::st
     WideArg text(title);
     HWND window = CreateWindowExW(0, name.get(), text.get(), static_cast<DWORD>(style), x, y, width,
                                   height, nullptr, nullptr, executableModule(), nullptr);
-    if (window != nullptr) win32::giveWindowTaskbarIdentity(window, title);
+    if (window != nullptr) identified_.give(window);
     return handle(window);
 }
 
@@ -350,6 +349,10 @@ void Win32WindowSystem::setSizeLimits(WindowHandle window, std::optional<Size> m
 }
 
 bool Win32WindowSystem::answerFirst(HWND window, UINT message, LPARAM lParam, LRESULT& result) {
+    if (message == WM_DESTROY) {
+        identified_.take(window);
+        return false;
+    }
     if (message == WM_NCDESTROY) {
         fullscreen_.forget(window);
         limits_.forget(window);

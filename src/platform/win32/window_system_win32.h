@@ -7,12 +7,17 @@
 #include "platform/win32/fullscreen_win32.h"
 #include "platform/win32/network_report.h"
 #include "platform/win32/size_limits_win32.h"
+#include "platform/win32/window_identity.h"
 #include "platform/window_system.h"
 
 namespace korvel::win32 {
 
 class Win32WindowSystem : public WindowSystem {
 public:
+    Win32WindowSystem() = default;
+    // Window property stores asked of `stores` instead of the shell.
+    explicit Win32WindowSystem(WindowStoreSource stores) : identified_(stores) {}
+
     ThreadId currentThreadId() override;
     Msg getMessage() override;
     bool translateMessage(const Msg& msg) override;
@@ -67,13 +72,15 @@ public:
     bool notifyNetworkAvailable(WindowHandle window, std::uint32_t message) override;
 
     // What the layer answers itself before a window procedure sees the message: the window's
-    // size limits. False when the message goes on to the procedure.
+    // size limits. False when the message goes on to the procedure, also after the layer has
+    // taken note of it (a window destroyed gives up its taskbar identity and its state here).
     bool answerFirst(HWND window, UINT message, LPARAM lParam, LRESULT& result);
 
 private:
     NetworkReport network_;
     FullscreenWindows fullscreen_;
     SizeLimits limits_;
+    IdentifiedWindows identified_;
 };
 
 }  // namespace korvel::win32
