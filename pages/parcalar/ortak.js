@@ -904,9 +904,11 @@ var KV = (function () {
     return utf8.indexOf('\uFFFD') >= 0 ? new TextDecoder('windows-1254').decode(baytlar) : utf8;
   }
 
-  // Records are made as the rows are read, so that the rows do not pile up in memory.
-  function urunleriCoz(metin) {
+  // Records are made as the rows are read, so that the rows do not pile up in memory. With
+  // `urunIcin`, each record goes to it as it is made, and none is kept.
+  function urunleriCoz(metin, urunIcin) {
     var urunler = [], sutun = null;
+    var al = urunIcin || function (urun) { urunler.push(urun); };
     csv(metin, function (satir) {
       if (sutun === null) {
         sutun = sutunlar(satir);
@@ -915,7 +917,7 @@ var KV = (function () {
         sutun = BASLIKSIZ_SUTUNLAR;
       }
       var urun = urunYap(satir, sutun);
-      if (urun.ad !== '' || urun.barkod !== '') urunler.push(urun);
+      if (urun.ad !== '' || urun.barkod !== '') al(urun);
     });
     return urunler;
   }
@@ -1212,6 +1214,30 @@ var KV = (function () {
     }, 3200);
   }
 
+  // ---- Work off the page's thread ----
+
+  // The library's own text, read as it loads: a worker runs the same functions as the page.
+  var KAYNAK = typeof document !== 'undefined' && document.currentScript ? document.currentScript.text : '';
+
+  // A worker that runs this library (KV without storage, toasts or page) and then the function `is`,
+  // from its text: `is` may use KV and the worker's own names only. Null where the engine makes no
+  // worker. The script of each function is made once and kept for the page's life.
+  var isciAdresleri = new Map();
+
+  function isci(is) {
+    if (!KAYNAK || typeof Worker !== 'function' || typeof Blob !== 'function') return null;
+    var metin = String(is);
+    try {
+      if (!isciAdresleri.has(metin)) {
+        var betik = new Blob(['var window = self;\n', KAYNAK, '\n;(', metin, ')();\n'], { type: 'text/javascript' });
+        isciAdresleri.set(metin, URL.createObjectURL(betik));
+      }
+      return new Worker(isciAdresleri.get(metin));
+    } catch (e) {
+      return null;
+    }
+  }
+
   // The time's text is made once per millisecond and the five random characters from a whole number:
   // an import makes a hundred thousand ids at once.
   var kimlikZamani = -1, kimlikOneki = '';
@@ -1257,5 +1283,6 @@ var KV = (function () {
     eanKontrol: eanKontrol,
     bildir: bildir,
     kimlik: kimlik,
+    isci: isci,
   };
 })();

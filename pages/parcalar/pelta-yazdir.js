@@ -308,25 +308,35 @@ function kalibreEt(ici, k) {
   return `<div class="kalibre" style="transform:${donusum}">${ici}</div>`;
 }
 
-// Lays the labels of the job out on pages into `hedef`; `olcek` is the preview zoom (none when printing,
-// where the pages carry the printer's calibration).
+// The outline of a page of layout d: with the scale of the preview (none when printing: a printed page is
+// a pixel shorter than its paper, as an engine that rounds the paper down to whole pixels (WebKitGTK)
+// would otherwise carry the page's last fraction of a pixel onto a blank page).
+function sayfaStili(d, olcek) {
+  const yukseklik = olcek ? mmYazi(d.S.ph) : `calc(${mmYazi(d.S.ph)} - 1px)`;
+  return `width:${mmYazi(d.S.pw)};height:${yukseklik}${olcek ? `;zoom:${olcek}` : ''}`;
+}
+
+// Page p of layout d; `dolu` false leaves it an empty box of the page's size. Printed pages carry the
+// printer's calibration.
+function sayfaHtml(d, p, olcek, kesim, dolu) {
+  const ici = dolu ? sayfaIci(d, p) : '';
+  const icerik = ici && !olcek ? kalibreEt(ici, baskiAyari(sablonAnahtari(ayar.sablon))) : ici;
+  return `<div class="sayfa${kesim ? ' kesim' : ''}${ici ? '' : ' bos-sayfa'}" style="${sayfaStili(d, olcek)}">${icerik}</div>`;
+}
+
+function ozetYaz(d) {
+  $('yOzet').textContent = `${d.urun.length} ürün · ${d.etiket.length} etiket · ${d.sayfaSayisi} sayfa`;
+}
+
+// Lays the labels of the job out on pages into `hedef`; `olcek` is the preview zoom (none when printing).
 // `dolu(p)` tells which pages get their labels now (all by default); the others stay empty boxes of the
 // page's size, for the preview to fill when they come into view.
 function sayfalar(hedef, olcek, kesim, dolu = () => true) {
   const d = dizgi();
-  const k = baskiAyari(sablonAnahtari(ayar.sablon));
-  // A printed page is a pixel shorter than its paper: an engine that rounds the paper down to whole
-  // pixels (WebKitGTK) would otherwise carry the page's last fraction of a pixel onto a blank page.
-  const yukseklik = olcek ? mmYazi(d.S.ph) : `calc(${mmYazi(d.S.ph)} - 1px)`;
-  const sayfaStili = `width:${mmYazi(d.S.pw)};height:${yukseklik}${olcek ? `;zoom:${olcek}` : ''}`;
   const parcalar = [];
-  for (let p = 0; p < d.sayfaSayisi; p++) {
-    const ici = dolu(p) ? sayfaIci(d, p) : '';
-    const icerik = ici && !olcek ? kalibreEt(ici, k) : ici;
-    parcalar.push(`<div class="sayfa${kesim ? ' kesim' : ''}${ici ? '' : ' bos-sayfa'}" style="${sayfaStili}">${icerik}</div>`);
-  }
+  for (let p = 0; p < d.sayfaSayisi; p++) parcalar.push(sayfaHtml(d, p, olcek, kesim, dolu(p)));
   hedef.innerHTML = d.etiket.length ? parcalar.join('') : BOS_BASKI_HTML;
-  $('yOzet').textContent = `${d.urun.length} ürün · ${d.etiket.length} etiket · ${d.sayfaSayisi} sayfa`;
+  ozetYaz(d);
   return d;
 }
 
@@ -365,13 +375,43 @@ function sayfaKuraliYaz(S) {
   kural.textContent = `@page { size: ${mmYazi(S.pw)} ${mmYazi(S.ph)}; margin: 0; }`;
 }
 
+// The print composition under way: { d, yineDe, bitir }.
+let baskiDizgisi = null;
+// The longest a slice of the composition runs before it lets the page go on, in milliseconds (0: a
+// page at a time).
+let dizgiDilimMs = 12;
+
+function dizgiIlerlemesi(yapilan, toplam) {
+  const sayi = (n) => n.toLocaleString('tr-TR');
+  $('yIlerlemeMetni').textContent = `Etiketler hazırlanıyor: ${sayi(yapilan)} / ${sayi(toplam)} etiket`;
+  $('yIlerleme').hidden = false;
+}
+
+// Stops the composition under way, if any: nothing is printed and nothing marked printed.
+function dizgiyiDurdur() {
+  if (!baskiDizgisi) return false;
+  baskiDizgisi.bitir();
+  baskiDizgisi = null;
+  $('yIlerleme').hidden = true;
+  $('baski').replaceChildren();
+  return true;
+}
+
+function dizgiyiIptal() {
+  if (dizgiyiDurdur()) bildir('Yazdırma iptal edildi.');
+}
+
 // Prints the job; a job with labels lacking a required item prints only when `yineDe` is set ("Yine de
-// yazdır"), and otherwise points at the list of those labels.
+// yazdır"), and otherwise points at the list of those labels. The pages are composed into the print
+// container in slices that give the page back between them, a page at a time, with a progress line and
+// "İptal"; printing starts once every page is there.
 function yazdir(yineDe = false) {
+  dizgiyiDurdur();
   const kap = $('baski');
-  const d = sayfalar(kap, 0, false);
-  const { urun, etiket } = d;
-  if (!etiket.length) {
+  const d = dizgi();
+  ozetYaz(d);
+  if (!d.etiket.length) {
+    kap.innerHTML = BOS_BASKI_HTML;
     bildir('Basılacak etiket yok.', 'h');
     return;
   }
@@ -382,15 +422,39 @@ function yazdir(yineDe = false) {
     $('btnYineDeYazdir').focus();
     return;
   }
-  sayfaKuraliYaz(d.S);
-  setTimeout(async () => {
-    if (!(await sayfalariBas(d.S, false))) return;
-    const simdi = Date.now();
-    for (const u of urun) u.basildi = simdi;
-    listeKaydet();
-    ciz(); // redraws the preview too, through the counters
-    bildir(`${etiket.length} etiket yazdırmaya gönderildi.`, 'ok');
-  }, 60);
+  kap.replaceChildren();
+  let p = 0;
+  let zaman = 0;
+  const is = { d, yineDe, bitir: () => clearTimeout(zaman) };
+  const dilim = () => {
+    const son = performance.now() + dizgiDilimMs;
+    const parcalar = [];
+    do parcalar.push(sayfaHtml(d, p++, 0, false, true));
+    while (p < d.sayfaSayisi && performance.now() < son);
+    kap.insertAdjacentHTML('beforeend', parcalar.join(''));
+    if (p < d.sayfaSayisi) {
+      dizgiIlerlemesi(Math.min(d.etiket.length, p * d.n - d.k), d.etiket.length);
+      zaman = setTimeout(dilim, 0);
+      return;
+    }
+    dizgiIlerlemesi(d.etiket.length, d.etiket.length);
+    baskiDizgisi = null;
+    $('yIlerleme').hidden = true;
+    sayfaKuraliYaz(d.S);
+    setTimeout(() => dizilenleriBas(d), 60);
+  };
+  baskiDizgisi = is;
+  dilim();
+}
+
+// The composed job to the printer; once it went, every product of it is marked printed.
+async function dizilenleriBas(d) {
+  if (!(await sayfalariBas(d.S, false))) return;
+  const simdi = Date.now();
+  for (const u of d.urun) u.basildi = simdi;
+  listeKaydet();
+  ciz(); // redraws the preview too, through the counters
+  bildir(`${d.etiket.length} etiket yazdırmaya gönderildi.`, 'ok');
 }
 
 // Prints the print container. With the host's kvYazdir: on the template's printer at scale 100 on paper
@@ -449,6 +513,7 @@ function yaziciGoster() {
 // One page of the template with every label's rectangle outlined, printed with the calibration: what
 // the printer makes of it shows how far to move or scale the print.
 function denemeSayfasi(sec = false) {
+  dizgiyiDurdur();
   const S = sablonBul(ayar.sablon);
   const k = baskiAyari(sablonAnahtari(ayar.sablon));
   const hucreler = [];
@@ -495,6 +560,8 @@ function yazdirAyarlariniOku(olay) {
   if (renk) ayar.renk = renk.value;
   ayarKaydet();
   onizle();
+  // a composition under way starts again with what is now chosen
+  if (baskiDizgisi) yazdir(baskiDizgisi.yineDe);
 }
 
 let yenidenCizimZamani = 0;
@@ -516,6 +583,7 @@ function yazdirmaHazirla() {
   // the test page is what the chosen printer prints first: it shows at once how to calibrate it
   $('btnYaziciSec').addEventListener('click', () => denemeSayfasi(true));
   $('yEksikListe').addEventListener('click', eksikUrunuAc);
+  $('yIptal').addEventListener('click', dizgiyiIptal);
   window.addEventListener('resize', pencereBoyutlandi);
 }
 
@@ -529,4 +597,6 @@ function yazdirmaEkraniGoster() {
 function yazdirmaSayac(sayilar) {
   for (const [kaynak, sayi] of Object.entries(sayilar)) $('ySay-' + kaynak).textContent = `${sayi} ürün`;
   if (gosterilenEkran === 'yazdir') onizle();
+  // the list changed under a composition under way: it starts again on the list as it is
+  if (baskiDizgisi) yazdir(baskiDizgisi.yineDe);
 }

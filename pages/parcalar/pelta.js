@@ -45,6 +45,8 @@ function dialoglariKapat() {
   const odak = document.activeElement;
   const acan = dialogAcan;
   dialogAcan = null;
+  // an import under way in the dialog stops, leaving the list as it was
+  iceDurdur();
   for (const perde of document.querySelectorAll('.perde')) perde.hidden = true;
   for (const arka of arkaPlan()) arka.inert = false;
   if (odak && odak.closest('.perde') && !odagiGeriVer(acan)) odak.blur();
@@ -503,105 +505,6 @@ function urunDialoguOlaylari() {
   }
   $('uKaydet').addEventListener('click', urunKaydet);
   $('uSil').addEventListener('click', duzenleneniSil);
-}
-
-/* ---- import ---- */
-
-let iceSatirlar = [];
-
-// The products by barcode. Kept from the import preview to "Aktar" and through the typing in between,
-// while the list stays as it was (listeSurumu counts the redraws that follow its changes).
-let dizinSurumu = -1;
-let sonDizin = null;
-function barkodDizini() {
-  if (dizinSurumu === listeSurumu) return sonDizin;
-  sonDizin = new Map();
-  for (const u of urunler) if (u.barkod) sonDizin.set(String(u.barkod), u);
-  dizinSurumu = listeSurumu;
-  return sonDizin;
-}
-
-function iceOnizle() {
-  iceSatirlar = KV.urunleriCoz($('iMetin').value);
-  $('iAktar').disabled = iceSatirlar.length === 0;
-  const onizleme = $('iOnizleme');
-  if (iceSatirlar.length === 0) {
-    onizleme.textContent = 'Henüz okunacak satır yok.';
-    return;
-  }
-  const dizin = barkodDizini();
-  let guncelleme = 0;
-  for (const r of iceSatirlar) if (r.barkod && dizin.has(r.barkod)) guncelleme++;
-  const ilk = iceSatirlar[0];
-  onizleme.innerHTML = '<b>' + iceSatirlar.length + '</b> satır okundu · <b>' + (iceSatirlar.length - guncelleme) +
-    '</b> yeni ürün · <b>' + guncelleme + '</b> güncelleme. İlk satır: ' + KV.esc(ilk.ad + ' · ' + KV.para(ilk.fiyat));
-}
-
-function iceDialoguAc() {
-  if (listeKilitli()) return;
-  $('iMetin').value = '';
-  $('iDosya').value = '';
-  iceOnizle();
-  dialogAc('dlgIce', $('iMetin'));
-}
-
-// Applies the import rows to the list; returns the counts for the closing message.
-function iceAktarSatirlar(satirlar, simdi) {
-  const dizin = barkodDizini();
-  let yeni = 0;
-  let guncel = 0;
-  for (const r of satirlar) {
-    const u = r.barkod ? dizin.get(r.barkod) : undefined;
-    if (u) {
-      const fiyatVar = r.fiyat > 0;
-      if (fiyatVar && (r.fiyat !== KV.sayi(u.fiyat) || (r.eski || 0) !== KV.sayi(u.eski))) {
-        u.fiyatTarih = simdi;
-        guncel++;
-      }
-      if (r.ad) u.ad = r.ad;
-      if (r.birim && r.birim !== 'adet') u.birim = r.birim;
-      if (r.mensei) u.mensei = r.mensei;
-      if (r.raf) u.raf = r.raf;
-      if (r.kategori) u.kategori = r.kategori;
-      if (fiyatVar) {
-        u.fiyat = r.fiyat;
-        u.eski = r.eski || 0;
-      }
-      if (r.miktar !== 0) u.miktar = r.miktar;
-    } else if (r.ad && r.fiyat > 0) {
-      const kayit = {
-        id: KV.kimlik(), adet: 1, eklendi: simdi, fiyatTarih: simdi,
-        barkod: r.barkod, ad: r.ad, fiyat: r.fiyat, eski: r.eski, birim: r.birim, miktar: r.miktar,
-        mensei: r.mensei || ayar.mensei || '', raf: r.raf, kategori: r.kategori,
-      };
-      urunler.push(kayit);
-      if (kayit.barkod) dizin.set(kayit.barkod, kayit);
-      yeni++;
-    }
-  }
-  return { yeni, guncel };
-}
-
-function iceAktar() {
-  if (iceSatirlar.length === 0) return;
-  const { yeni, guncel } = iceAktarSatirlar(iceSatirlar, Date.now());
-  // closed first: the pasted text, which can be megabytes, is then never laid out again
-  dialoglariKapat();
-  listeKaydet();
-  ciz();
-  bildir(yeni + ' ürün eklendi, ' + guncel + ' ürünün fiyatı güncellendi.', 'ok');
-}
-
-function iceOlaylari() {
-  $('btnIceAktar').addEventListener('click', iceDialoguAc);
-  $('iMetin').addEventListener('input', iceOnizle);
-  $('iDosya').addEventListener('change', async () => {
-    const dosya = $('iDosya').files[0];
-    if (!dosya) return;
-    $('iMetin').value = KV.dosyaMetni(await dosya.arrayBuffer());
-    iceOnizle();
-  });
-  $('iAktar').addEventListener('click', iceAktar);
 }
 
 /* ---- export ---- */

@@ -6,7 +6,8 @@
 //
 // For every input: the import throws nothing and finishes within the time limit; every product
 // has exactly the fields the pages read, of the types they read them as (texts trimmed, barcode
-// without white space, finite numbers, a known unit), and a name or a barcode; the list exported
+// without white space, finite numbers, a known unit), and a name or a barcode; the records handed
+// out one by one as they are read are those of the list; the list exported
 // as CSV reads back as the same products, prices rounded to whole kuruş (products whose numbers
 // are too large to count in kuruş exactly are left out of that comparison). A failing input is
 // written to the folder (default: the system's temporary folder) and its path printed.
@@ -131,6 +132,10 @@ function check(KV, input, stats) {
       const fault = productFault(product);
       if (fault) return `${fault}: ${JSON.stringify(product)}`;
     }
+    // the records handed out one by one as they are read (the label page's worker) are the same
+    const handed = [];
+    KV.urunleriCoz(text, (product) => handed.push(product));
+    if (!isDeepStrictEqual(handed, products)) return 'the records handed out one by one differ from the list';
     const fault = exportFault(KV, products);
     if (fault) return fault;
   }
