@@ -40,11 +40,12 @@ constexpr const char* kPage = R"(<!doctype html><meta charset="utf-8"><body><scr
     await olc('kvKur: first installation', () => kvKur(['dorun', 'kesat']));
     await olc('kvKur: once more over it', () => kvKur(['dorun', 'kesat']));
   }
-  await basla('');
+  await bitir();
 })();
 async function olc(ad, cagri) {
   await basla(ad);
   const cevap = await cagri();
+  await bitti();
   if (cevap.ok === false) await hata(cevap.mesaj);
 }
 </script>)";
@@ -121,21 +122,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", current.c_str(), text.c_str());
         status = 1;
     });
-    // Called before every measured call and once at the end: the pause since the previous one
-    // belongs to the previous call.
+    // Called before and after every measured call: what the page does in between (emptying the
+    // user, which removes a whole installation on the UI thread) belongs to no call.
     (void)host->Bind("basla", [&](std::string name) {
-        if (!current.empty()) {
-            answered[current].push_back(ms(Clock::now() - started));
-            pauses[current].push_back(tick.longest);
-        }
-        if (!name.empty() && std::find(order.begin(), order.end(), name) == order.end()) {
-            order.push_back(name);
-        }
+        if (std::find(order.begin(), order.end(), name) == order.end()) order.push_back(name);
         current = name;
         started = Clock::now();
         tick.reset();
-        if (name.empty()) host->Dispatch([&] { host->Terminate(); });
     });
+    (void)host->Bind("bitti", [&] {
+        answered[current].push_back(ms(Clock::now() - started));
+        pauses[current].push_back(tick.longest);
+    });
+    (void)host->Bind("bitir", [&] { host->Dispatch([&] { host->Terminate(); }); });
     host->SetHtml(kPage);
     host->Run();
 
