@@ -3,10 +3,11 @@
 // installation bound as a plain function that runs inside the page's call on the UI thread (as
 // kvKur was before), in the same run. A page calls, 15 rounds over: kvDurum, the baseline of a
 // host call that does little; then for each binding kvKur into an empty temporary user (a first
-// installation) and again over it (the launcher's "Kısayolları güncelle"). Two figures per call,
-// on the host's clock: the time from the call until its answer, and the longest pause of a 1 ms
-// tick of the UI thread's main loop in that time (what a user sees as a frozen window). Needs a
-// display (run under Xvfb). Prints medians in milliseconds, and the worst pause of all rounds.
+// installation) and again over it (the launcher's "Kısayolları güncelle"), kvKur telling the page
+// of each step as the launcher's does. Two figures per call, on the host's clock: the time from
+// the call until its answer, and the longest pause of a 1 ms tick of the UI thread's main loop in
+// that time (what a user sees as a frozen window). Needs a display (run under Xvfb). Prints
+// medians in milliseconds, and the worst pause of all rounds.
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -42,6 +43,10 @@ constexpr const char* kPage = R"(<!doctype html><meta charset="utf-8"><body><scr
   }
   await bitir();
 })();
+// as the launcher's page shows a step of kvKur
+function kurulumIlerlemesi(sira, toplam, ad) {
+  document.body.textContent = 'Kuruluyor… ' + sira + '/' + toplam + ' ' + ad;
+}
 async function olc(ad, cagri) {
   await basla(ad);
   const cevap = await cagri();

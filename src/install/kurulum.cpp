@@ -1,5 +1,7 @@
 #include "install/kurulum.h"
 
+#include <iterator>
+
 #include "domain/ayarlar.h"
 #include "domain/klasorler.h"
 #include "domain/mesaj.h"
@@ -63,18 +65,32 @@ std::vector<Kisayol> kisayollar(const System& s, const SuitYerleri& y,
 
 }  // namespace
 
-KurulumSonucu kur(System& s, const std::vector<std::string>& anahtarlar) {
+KurulumSonucu kur(System& s, const std::vector<std::string>& anahtarlar,
+                  const KurulumIlerlemesi& ilerleme) {
+    int sira = 0;
+    auto adim = [&] {
+        if (ilerleme) {
+            ilerleme(
+                {sira + 1, static_cast<int>(std::size(kurulumAdimlari)), kurulumAdimlari[sira]});
+        }
+        ++sira;
+    };
     const SuitYerleri y(s);
+    adim();
     if (Result<void> klasor = s.createFolders(y.simgeler); !klasor) return {{}, klasor.error()};
+    adim();
     if (Result<void> kopya = programiKopyala(s, y.program); !kopya) return {{}, kopya.error()};
+    adim();
     simgeleriYaz(s, y.simgeler);
     (void)s.createFolders(y.baslat);
 
+    adim();
     Result<std::vector<std::string>> yapildi = kisayollariYap(s, kisayollar(s, y, anahtarlar));
     if (!yapildi) {
         return {y.program, fail(yapildi.error().kind,
                                 "kısayollar oluşturulamadı: " + yapildi.error().message)};
     }
+    adim();
     (void)kaydiYaz(s, {suitKaydi,
                        {{"DisplayName", suitAdi},
                         {"DisplayVersion", std::string(surum)},

@@ -2,6 +2,7 @@
 // a single-application edition (installed on its first start, removed with --kaldir).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,9 +32,29 @@ struct KurulumSonucu {
 inline constexpr std::string_view masaustuAtlandiMetni =
     "masaüstü klasörü bulunamadığı için masaüstüne kısayol eklenmedi";
 
+// A step of the suite's installation as it begins: its number (from 1), how many there are, and
+// what it does in a few Turkish words ("Program kopyalanıyor").
+struct KurulumAdimi {
+    int sira = 0;
+    int toplam = 0;
+    std::string_view ad;
+
+    bool operator==(const KurulumAdimi&) const = default;
+};
+
+// Told of each step on the thread that installs.
+using KurulumIlerlemesi = std::function<void(const KurulumAdimi&)>;
+
+// The suite's installation steps, in order; a failure ends the work inside its step.
+inline constexpr std::string_view kurulumAdimlari[] = {
+    "Kurulum klasörü hazırlanıyor", "Program kopyalanıyor",           "Simgeler yazılıyor",
+    "Kısayollar oluşturuluyor",     "Programlar listesine ekleniyor",
+};
+
 // Installs the suite for the current user; `anahtarlar` are the catalogue keys picked for desktop
-// shortcuts.
-KurulumSonucu kur(System& s, const std::vector<std::string>& anahtarlar);
+// shortcuts. `ilerleme`, when given, hears of every step as it begins.
+KurulumSonucu kur(System& s, const std::vector<std::string>& anahtarlar,
+                  const KurulumIlerlemesi& ilerleme = {});
 
 // Removes the suite for the current user and tells the user so. The install folder goes a moment
 // after this process has ended.

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "install/kurulum.h"
 #include "platform/system.h"
 #include "webview/webview.h"
 
@@ -27,13 +28,19 @@ void uygulamaAc(System& s, const std::string& programYolu, const std::string& an
 
 // kvKur: installs the suite with desktop shortcuts for `anahtarlar`; {"ok": true, "mesaj":
 // "Kuruldu: " + the installed executable}, or {"ok": false, "mesaj": the error's text}. Runs for as
-// long as the installation does; bound to run off the UI thread.
-nlohmann::json kurulumYap(System& s, const std::vector<std::string>& anahtarlar);
+// long as the installation does; bound to run off the UI thread, telling `ilerleme` of each step.
+nlohmann::json kurulumYap(System& s, const std::vector<std::string>& anahtarlar,
+                          const KurulumIlerlemesi& ilerleme = {});
+
+// The script that shows a step of the installation on the launcher's page: its function
+// kurulumIlerlemesi(sira, toplam, ad), when the page has one.
+std::string ilerlemeBetigi(const KurulumAdimi& adim);
 
 // kvDurum: {"kurulu": bool, "surum": text, "klasor": install folder}, computed at every call.
 nlohmann::json kurulumDurumu(const System& s);
 
-// Binds kvUygulamaAc, kvKur and kvDurum, in this order.
+// Binds kvUygulamaAc, kvKur and kvDurum, in this order. While kvKur works, each of its steps
+// reaches the page through the window's task queue, before its answer.
 void baslaticiIslevleriniBagla(WebView& w, System& s, std::string programYolu);
 
 }  // namespace korvel

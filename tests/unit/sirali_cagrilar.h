@@ -1,8 +1,10 @@
 // A page's calls to a host in the in-memory system, made as a page that awaits each call makes
 // them: the next is posted once the one before has been answered, so that calls whose functions
-// run off the UI thread are answered in the order they were made.
+// run off the UI thread are answered in the order they were made. Other scripts the host runs in
+// the page meanwhile (a call telling of its progress) are no answers.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -30,6 +32,13 @@ inline std::vector<std::string> cagriMesajlari(
 
 namespace sirali_detail {
 
+// The answers among the scripts run in the page so far.
+inline std::size_t cevaplar(const FakeBrowser& b) {
+    return static_cast<std::size_t>(
+        std::count_if(b.evals.begin(), b.evals.end(),
+                      [](const std::string& betik) { return betik.starts_with("window._rpc["); }));
+}
+
 struct Durum {
     std::vector<std::string> mesajlar;
     std::size_t gonderilen = 0;
@@ -39,11 +48,11 @@ struct Durum {
 };
 
 inline void adim(WebView& w, FakeBrowser& b, std::shared_ptr<Durum> d) {
-    if (b.evals.size() - d->ilkCevap == d->gonderilen && d->gonderilen < d->mesajlar.size()) {
+    const std::size_t cevaplanan = cevaplar(b) - d->ilkCevap;
+    if (cevaplanan == d->gonderilen && d->gonderilen < d->mesajlar.size()) {
         b.postMessage(d->mesajlar[d->gonderilen++]);
     }
-    if (b.evals.size() - d->ilkCevap == d->mesajlar.size() ||
-        std::chrono::steady_clock::now() > d->sinir) {
+    if (cevaplanan == d->mesajlar.size() || std::chrono::steady_clock::now() > d->sinir) {
         if (d->bitince) d->bitince();
         return;
     }
@@ -58,7 +67,7 @@ inline void adim(WebView& w, FakeBrowser& b, std::shared_ptr<Durum> d) {
 inline void siraylaCagir(WebView& w, FakeBrowser& b, std::vector<std::string> mesajlar,
                          std::function<void()> bitince = {}) {
     auto d = std::make_shared<sirali_detail::Durum>(sirali_detail::Durum{
-        std::move(mesajlar), 0, b.evals.size(),
+        std::move(mesajlar), 0, sirali_detail::cevaplar(b),
         std::chrono::steady_clock::now() + std::chrono::seconds(10), std::move(bitince)});
     w.Dispatch([&w, &b, d] { sirali_detail::adim(w, b, d); });
 }

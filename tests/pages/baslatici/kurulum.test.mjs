@@ -93,6 +93,12 @@ describe('desktop-shortcut selection and installing from the launcher', () => {
     await page.click('#kur');
     await page.waitForFunction(() => document.getElementById('kur').disabled);
     assert.equal(await page.textContent('#kur'), 'Kuruluyor…');
+    // the host tells of each step while it works, as the launcher's kvKur does
+    for (const [sira, ad] of [[1, 'Kurulum klasörü hazırlanıyor'], [4, 'Kısayollar oluşturuluyor']]) {
+      await page.evaluate(([sira, ad]) => kurulumIlerlemesi(sira, 5, ad), [sira, ad]);
+      const { kur, kapali, durum } = await altBilgi(page);
+      assert.deepEqual({ kur, kapali, durum }, { kur: `Kuruluyor… ${sira}/5`, kapali: true, durum: ad + '…' });
+    }
 
     bitir();
     await page.waitForFunction(() => !document.getElementById('kur').disabled);
@@ -116,15 +122,31 @@ describe('desktop-shortcut selection and installing from the launcher', () => {
   });
 
   it('shows a failure text and keeps the state as it was', async () => {
-    const kur = () => ({ ok: false, mesaj: 'Kurulum klasörü oluşturulamadı: <erişim yok>' });
+    let bitir;
+    const kur = () => new Promise((resolve) => {
+      bitir = () => resolve({ ok: false, mesaj: 'Kurulum klasörü oluşturulamadı: <erişim yok>' });
+    });
     const { page, context } = await baslaticiAc(browser, { kur });
     await page.click('#kur');
+    await page.waitForFunction(() => document.getElementById('kur').disabled);
+    await page.evaluate(() => kurulumIlerlemesi(2, 5, 'Program kopyalanıyor'));
+    assert.equal(await page.textContent('#kur'), 'Kuruluyor… 2/5');
+    bitir();
     await page.waitForFunction(() => !document.getElementById('mesaj').hidden);
     await hostYanitladi(page);
     assert.deepEqual(await altBilgi(page), {
       rozet: 'Kurulmadı', renk: AMBER, durum: BASLANGIC_DURUMU, kur: 'Bu bilgisayara kur', kapali: false,
       mesaj: 'Kurulum klasörü oluşturulamadı: <erişim yok>',
     });
+    await context.close();
+  });
+
+  it('a step told when no installation is under way changes nothing', async () => {
+    const { page, context } = await baslaticiAc(browser);
+    await page.waitForFunction(() => document.getElementById('kur').textContent === 'Bu bilgisayara kur');
+    await page.evaluate(() => kurulumIlerlemesi(3, 5, 'Simgeler yazılıyor'));
+    const { kur, kapali, durum } = await altBilgi(page);
+    assert.deepEqual({ kur, kapali, durum }, { kur: 'Bu bilgisayara kur', kapali: false, durum: BASLANGIC_DURUMU });
     await context.close();
   });
 

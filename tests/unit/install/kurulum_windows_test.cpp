@@ -217,6 +217,45 @@ TEST(SuitKurulumu, EachFailureStopsWhereItShould) {
         [](SimSystem& s) { return kur(s, {}); }, E);
 }
 
+// Each step is heard before its work, and no step after the one that failed.
+TEST(SuitKurulumu, TellsOfEachStepAsItBegins) {
+    // what had been done when a step was heard: the program in place, shortcuts, the entry
+    struct Yapilan {
+        KurulumAdimi adim;
+        bool program;
+        std::size_t kisayol;
+        bool kayit;
+        bool operator==(const Yapilan&) const = default;
+    };
+    const std::size_t kisayolSayisi = suitKisayollari(u, {"dorun"}).size();
+    auto adim = [](int sira) { return KurulumAdimi{sira, 5, kurulumAdimlari[sira - 1]}; };
+    const std::vector<Yapilan> hepsi = {{adim(1), false, 0, false},
+                                        {adim(2), false, 0, false},
+                                        {adim(3), true, 0, false},
+                                        {adim(4), true, 0, false},
+                                        {adim(5), true, kisayolSayisi, false}};
+    const struct {
+        const char* durum;
+        const char* bozulan;  // the operation that fails, or none
+        std::size_t duyulan;  // steps heard
+    } durumlar[] = {{"everything done", nullptr, 5},
+                    {"icon folder", "createFolders", 1},
+                    {"copy", "readFile", 2},
+                    {"shortcut", "writeShellLink", 4},
+                    {"entry, which is not reported", "writeUserRegistryKey", 5}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.durum);
+        SimSystem s = kullanici();
+        if (d.bozulan) s.failing.insert(d.bozulan);
+        std::vector<Yapilan> duyulan;
+        (void)kur(s, {"dorun"}, [&](const KurulumAdimi& a) {
+            duyulan.push_back({a, s.hasFile(u.program()), s.callsOf("writeShellLink").size(),
+                               !s.registry.empty()});
+        });
+        EXPECT_EQ(duyulan, std::vector<Yapilan>(hepsi.begin(), hepsi.begin() + d.duyulan));
+    }
+}
+
 TEST(SuitKurulumu, ShortcutFailureKeepsProgramAndIcons) {
     SimSystem s = kullanici();
     s.failing.insert("writeShellLink");

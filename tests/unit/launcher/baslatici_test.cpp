@@ -136,10 +136,18 @@ TEST_F(Baslatici, InstallationWithoutDesktopShortcuts) {
         d["kurulu"] = evet;
         return d;
     };
-    EXPECT_EQ(cevaplar, (std::vector<std::string>{
-                            cevap(1, kurulu(false)),
-                            cevap(2, {{"ok", true}, {"mesaj", std::string("Kuruldu: ") + kKurulu}}),
-                            cevap(3, kurulu(true)), cevap(4)}));
+    // every step reaches the page while the call works, before its answer
+    std::vector<std::string> beklenen = {cevap(1, kurulu(false))};
+    for (int sira = 1; sira <= 5; ++sira) {
+        beklenen.push_back(ilerlemeBetigi({sira, 5, kurulumAdimlari[sira - 1]}));
+    }
+    beklenen.push_back(cevap(2, {{"ok", true}, {"mesaj", std::string("Kuruldu: ") + kKurulu}}));
+    beklenen.push_back(cevap(3, kurulu(true)));
+    beklenen.push_back(cevap(4));
+    EXPECT_EQ(cevaplar, beklenen);
+    EXPECT_EQ(ilerlemeBetigi({3, 5, "Simgeler yazılıyor"}),
+              "typeof kurulumIlerlemesi==='function'&&"
+              "kurulumIlerlemesi(3,5,\"Simgeler yazılıyor\")");
     EXPECT_EQ(s.fileBytes(kKurulu), "ELF");
     EXPECT_EQ(s.listFolder("/ev/Masaüstü").value(),
               std::vector<std::string>{"KORVEL Masaüstü.desktop"});
@@ -174,6 +182,7 @@ TEST_F(Baslatici, FailedInstallationGivesItsErrorText) {
     ASSERT_FALSE(beklenen);
     const auto cevaplar = cagir({{"kvKur", "[[\"dorun\"]]"}, {"kvDurum", "[]"}});
     EXPECT_EQ(cevaplar, (std::vector<std::string>{
+                            ilerlemeBetigi({1, 5, kurulumAdimlari[0]}),
                             cevap(1, {{"ok", false}, {"mesaj", beklenen.hata->message}}),
                             cevap(2, {{"kurulu", false},
                                       {"surum", "1.1.0"},
