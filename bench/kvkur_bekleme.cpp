@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     HostOptions options;
     options.Title = "KORVEL bench";
     options.DataPath = home + "/wv2";
+    options.CpuRendering = true;  // as the launcher's window draws its page
     std::unique_ptr<WebView> host = NewWithOptions(*windows, *runtime, options);
     if (!host) return 1;
 
