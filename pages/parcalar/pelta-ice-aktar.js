@@ -10,8 +10,9 @@
 // by the worker.
 let iceIsciSiniri = 200000;
 // The longest a slice of the page's own work runs before it lets the page go on, in milliseconds
-// (0: a row at a time).
-let iceDilimMs = 12;
+// (0: a row at a time): well below the 100 ms a user notices, and few enough slices that a busy
+// machine, where each slice waits its turn for the processor, does not stretch the whole much.
+let iceDilimMs = 40;
 // Rows the worker sends in one message: each is taken in by the page in one go.
 const ICE_PARTI = 2000;
 

@@ -378,8 +378,8 @@ function sayfaKuraliYaz(S) {
 // The print composition under way: { d, yineDe, bitir }.
 let baskiDizgisi = null;
 // The longest a slice of the composition runs before it lets the page go on, in milliseconds (0: a
-// page at a time).
-let dizgiDilimMs = 12;
+// page at a time); as long as an import's slices (iceDilimMs).
+let dizgiDilimMs = 40;
 
 function dizgiIlerlemesi(yapilan, toplam) {
   const sayi = (n) => n.toLocaleString('tr-TR');

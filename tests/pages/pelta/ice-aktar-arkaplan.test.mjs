@@ -179,7 +179,7 @@ describe('label page: import of a long text', () => {
       if (acik) {
         assert.equal(await page.isHidden('#iIlerleme'), true);
         // the rows are still there: "Aktar" imports them
-        await page.evaluate(() => { iceDilimMs = 12; });
+        await page.evaluate(() => { iceDilimMs = 40; });
         const liste = await yazilani(host, 'urunler', async () => {
           await page.click('#iAktar');
           await page.clock.runFor(1000);
