@@ -11,7 +11,7 @@
 // delayed save).
 //   node bench/pelta/donma.mjs [rows=100000] [labels=1000] [rounds=3] [baseline commit=0bffd3a]
 
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import { join } from 'node:path';
@@ -38,13 +38,19 @@ async function chromiumRun(browser, file, kind, count) {
   return result;
 }
 
+// A run the host ended as not answering gives { hata }.
 function webkitRun(file, kind, count) {
-  const out = execFileSync(join(REPO, 'tools/xekran'), [WEBKIT, file, SCENARIO, kind, String(count)],
-    { encoding: 'utf8', maxBuffer: 64 * 1024 * 1024, timeout: 600000 });
-  return JSON.parse(out.trim().split('\n').at(-1));
+  const run = spawnSync(join(REPO, 'tools/xekran'), [WEBKIT, file, SCENARIO, kind, String(count)],
+    { encoding: 'utf8', maxBuffer: 64 * 1024 * 1024, timeout: 900000 });
+  const last = (run.stdout || '').trim().split('\n').at(-1);
+  return last ? JSON.parse(last) : { hata: `no result (${run.error || run.status})` };
 }
 
-function report(name, runs) {
+function report(name, all) {
+  const failed = all.filter((r) => r.hata);
+  if (failed.length) console.log(`    ${name.padEnd(7)} ${failed.length} of ${all.length} runs did not finish: ${failed[0].hata}`);
+  const runs = all.filter((r) => !r.hata);
+  if (!runs.length) return;
   const pick = (f) => {
     const values = runs.map(f);
     return values.includes(null) ? null : median(values);
@@ -77,7 +83,7 @@ try {
       }
       console.log(`${engine}, ${title}:`);
       for (const which of ['before', 'now']) report(which, runs[which]);
-      const shown = runs.now.at(-1).ilerleme;
+      const shown = (runs.now.findLast((r) => !r.hata) || { ilerleme: [] }).ilerleme;
       console.log(`    progress shown now: ${shown.length ? `${shown[0]} … ${shown.at(-1)} (${shown.length} texts)` : 'none'}`);
     }
   }

@@ -1,7 +1,8 @@
 // The label page in the real WebKitGTK window, for bench/pelta/donma.mjs: the page read from the file
 // given (an assembled pelta.html) in a host window of the program's size, with the local programs'
 // host functions on a data folder of its own (removed at the end), runs the in-page scenario
-// bench/pelta/donma-senaryosu.js once and prints its result as one line of JSON. Needs a display:
+// bench/pelta/donma-senaryosu.js once and prints its result as one line of JSON (with "hata" when it
+// failed, or when the host ended the page as not answering). Needs a display:
 //   tools/xekran build/linux/bench/bench_pelta_donma PAGE.html SCENARIO.js ice|baski COUNT
 #include <gtk/gtk.h>
 #include <unistd.h>
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     const int count = std::atoi(argv[4]);
     const std::size_t end = page.rfind("</body>");
     if (page.empty() || scenario.empty() || end == std::string::npos || count < 1) return 2;
-    page.insert(end, "<script>" + scenario + "\npeltaDonmaOlc('" + kind + "', " +
+    page.insert(end, "<script>" + scenario + "\nbenchBasladi();\npeltaDonmaOlc('" + kind + "', " +
                          std::to_string(count) +
                          ").then((r) => benchRapor(JSON.stringify(r)),"
                          " (e) => benchRapor(JSON.stringify({ hata: String(e) })));</script>");
@@ -67,6 +68,15 @@ int main(int argc, char** argv) {
     if (!host) return 1;
     yerelIslevleriBagla(*host, *system);
     int status = 1;
+    // A page that stops answering long enough is ended and shown again by the host: its scenario
+    // then starts a second time, and the run ends with that as its result.
+    int starts = 0;
+    (void)host->Bind("benchBasladi", [&] {
+        if (++starts < 2) return;
+        std::printf("{\"hata\":\"the host ended the page as not answering\"}\n");
+        std::fflush(stdout);
+        host->Dispatch([&] { host->Terminate(); });
+    });
     (void)host->Bind("benchRapor", [&](std::string result) {
         std::printf("%s\n", result.c_str());
         std::fflush(stdout);
