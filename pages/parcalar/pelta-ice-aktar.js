@@ -248,11 +248,14 @@ function iceAktar() {
     iceIlerleme('Aktarılıyor', p.sira, p.satirlar.length);
     iceDurdur();
     planiUygula(p);
-    // closed first: the pasted text, which can be megabytes, is then never laid out again
+    // closed first: the pasted text, which can be megabytes, is then never laid out again; letting go
+    // of its layout takes a while of its own, so the list is saved and drawn in the next task
     dialoglariKapat();
-    listeKaydet();
-    ciz();
-    bildir(p.yeni + ' ürün eklendi, ' + p.guncel + ' ürünün fiyatı güncellendi.', 'ok');
+    setTimeout(() => {
+      listeKaydet();
+      ciz();
+      bildir(p.yeni + ' ürün eklendi, ' + p.guncel + ' ürünün fiyatı güncellendi.', 'ok');
+    }, 0);
   };
   iceIs = is;
   $('iAktar').disabled = true;
