@@ -72,11 +72,17 @@ TEST_F(ProcessStart, ArgumentsArriveUnchanged) {
     EXPECT_EQ(recorded(), args);
 }
 
+// A program that may come in front starts held until its right to is passed on, then runs.
 TEST_F(ProcessStart, WaitingGivesExitStatus) {
     SetEnvironmentVariableW(L"KORVEL_ARGV_EXIT", L"7");
-    Result<unsigned long> status = startProcess(helper(), {"x"}, {.hidden = true, .wait = true});
-    ASSERT_TRUE(status) << status.error().message;
-    EXPECT_EQ(*status, 7u);
+    for (const bool inFront : {false, true}) {
+        SCOPED_TRACE(inFront ? "in front" : "as any");
+        Result<unsigned long> status =
+            startProcess(helper(), {"x"}, {.hidden = true, .wait = true, .inFront = inFront});
+        ASSERT_TRUE(status) << status.error().message;
+        EXPECT_EQ(*status, 7u);
+        EXPECT_EQ(recorded(), std::vector<std::string>{"x"});
+    }
 }
 
 TEST_F(ProcessStart, WithoutWaitingReturnsAtOnceAndTheProgramRuns) {

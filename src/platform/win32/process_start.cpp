@@ -26,6 +26,7 @@ Result<unsigned long> start(std::string_view program, std::wstring line,
         startup.wShowWindow = SW_HIDE;
         flags |= CREATE_NO_WINDOW;
     }
+    if (options.inFront) flags |= CREATE_SUSPENDED;
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, options.inheritHandles, flags,
                         nullptr, folder ? folder->c_str() : nullptr, &startup, &process)) {
@@ -34,6 +35,17 @@ Result<unsigned long> start(std::string_view program, std::wstring line,
                                    ? ErrorKind::notFound
                                    : ErrorKind::io;
         return fail(kind, std::string(program) + ": " + systemMessage(error));
+    }
+    if (options.inFront) {
+        // Refused when this process has no right to pass on; the program then starts as any.
+        AllowSetForegroundWindow(process.dwProcessId);
+        if (ResumeThread(process.hThread) == static_cast<DWORD>(-1)) {
+            const DWORD error = GetLastError();
+            TerminateProcess(process.hProcess, 1);
+            CloseHandle(process.hThread);
+            CloseHandle(process.hProcess);
+            return fail(ErrorKind::io, std::string(program) + ": " + systemMessage(error));
+        }
     }
     CloseHandle(process.hThread);
     DWORD status = 0;

@@ -13,6 +13,9 @@ struct StartOptions {
     bool hidden = false;          // no window, no console (SW_HIDE and CREATE_NO_WINDOW)
     bool wait = false;            // wait for the program to end and give its exit status
     bool inheritHandles = false;  // the program gets this process's inheritable handles
+    // The program may take the foreground from this process, so that its first window comes in
+    // front (this process passes on its right before the program runs).
+    bool inFront = false;
 };
 
 // Starts a program with its arguments; each argument reaches the program's C runtime

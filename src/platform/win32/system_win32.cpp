@@ -294,7 +294,8 @@ public:
 
     Result<void> startProcess(std::string_view program,
                               const std::vector<std::string>& programArgs) override {
-        Result<unsigned long> started = win32::startProcess(program, programArgs);
+        Result<unsigned long> started =
+            win32::startProcess(program, programArgs, {.inFront = true});
         if (!started) return fail(started.error().kind, "start " + started.error().message);
         return {};
     }
