@@ -24,7 +24,7 @@ own() {
 # start-at-log-on switch, its ninth field, with the keyboard as a user would.
 switch() {
   type_keys "$1" key F10
-  until_ok 5 above $pin_area 0.18 || { shot kiosk-acilis-pin; fail "F10 did not open the PIN pad"; }
+  pin_pad_shows || { shot kiosk-acilis-pin; fail "F10 did not open the PIN pad"; }
   type_keys "$1" key 5 8 6 0
   sleep 1
   xdotool key Tab Tab Tab Return  # from the "Ürünler" tab to "Ayarlar"
@@ -75,7 +75,7 @@ shot kiosk-acilis-kapali
 type_keys "$window" key Escape  # back to the kiosk screen
 sleep 0.5
 type_keys "$window" key alt+F4
-until_ok 5 above $pin_area 0.18 || { shot kiosk-acilis-kapat; fail "Alt+F4 did not open the PIN pad"; }
+pin_pad_shows || { shot kiosk-acilis-kapat; fail "Alt+F4 did not open the PIN pad"; }
 type_keys "$window" key 5 8 6 0
 until_ok 10 eval '[ -z "$(own korvel-olvin)" ]' || fail "kiosk or supervisor went on after the PIN closed it"
 echo "ok"

@@ -13,50 +13,49 @@ mark_installed olvin OLVIN.exe
 mark_installed pelta PELTA.exe
 
 # answers WINDOW CODE: a scan of an unknown code is counted in the statistics (the page answered
-# it). The scan is typed again each second, for up to 30 s on a busy machine: a first one may reach
-# a page still loading.
+# it). A page that is loading again after its process was replaced may miss the keys of a scan:
+# the scan is typed again when no count has come 10 s later, for up to a minute.
 answers() {
   local window=$1 code=$2
-  for _ in $(seq 30); do
-    # Escape first: on the display the kiosk was once started with the keyboard held until then
-    type_keys "$window" key Escape
-    xdotool mousemove --sync 640 700 click 1
+  for _ in 1 2 3 4 5 6; do
+    type_keys "$window" mousemove --sync 640 700 click 1
     xdotool type --delay 15 "$code"
     xdotool key Return
-    if until_ok 1 grep -qs "\"$code\"" "$data/fiyat-istatistik.json"; then return 0; fi
+    if until_ok 10 grep -qs "\"$code\"" "$data/fiyat-istatistik.json"; then return 0; fi
   done
   return 1
 }
 
+# still_kiosk WHAT: the kiosk runs, covers the display and shows nothing over its screen.
+still_kiosk() {
+  kill -0 "$olvin" 2>/dev/null || fail "$1 ended the kiosk"
+  fullscreen "$window" || { shot kiosk-tus; fail "$1 took the kiosk out of fullscreen"; }
+  below $pin_area 0.15 || { shot kiosk-tus; fail "$1 opened something over the kiosk"; }
+}
 
 # ---- the close guard and the customer's keys
 "$KORVEL_BUILD/korvel-olvin" 2>"$HOME/olvin.log" &
 olvin=$!
 open_kiosk
 answers "$window" 111111 || fail "the kiosk did not answer a scan"
-for key in Escape ctrl+w ctrl+q ctrl+n ctrl+t ctrl+p ctrl+l F5 F11 F12 alt+Left Menu; do
+keys=(Escape ctrl+w ctrl+q ctrl+n ctrl+t ctrl+p ctrl+l F5 F11 F12 alt+Left Menu)
+for key in "${keys[@]}"; do
   type_keys "$window" key "$key"
-  sleep 0.3
-  kill -0 "$olvin" 2>/dev/null || fail "$key ended the kiosk"
-  fullscreen "$window" || { shot kiosk-tus; fail "$key took the kiosk out of fullscreen"; }
-  below $pin_area 0.15 || { shot kiosk-tus; fail "$key opened something over the kiosk"; }
+  still_kiosk "$key"
 done
+# the scan's keys come after all of them: what they did is on the screen by now
 answers "$window" 222222 || fail "the kiosk did not answer a scan after the keys"
+still_kiosk "one of ${keys[*]}"
 
 type_keys "$window" key alt+F4
-until_ok 5 above $pin_area 0.18 || { shot kiosk-kapat; fail "Alt+F4 did not open the PIN pad"; }
+pin_pad_shows || { shot kiosk-kapat; fail "Alt+F4 did not open the PIN pad"; }
 sleep 1
 kill -0 "$olvin" 2>/dev/null || fail "Alt+F4 ended the kiosk"
 shot kiosk-kapatma-pin
 type_keys "$window" key Escape
-until_ok 5 below $pin_area 0.15 || fail "Escape did not close the PIN pad"
-close_with_pin "$window" "$olvin"
+pin_pad_gone || { shot kiosk-vazgec; cat "$HOME/olvin.log" >&2; fail "Escape did not close the PIN pad"; }
 
 # ---- a killed web process: the kiosk answers again within 5 s
-"$KORVEL_BUILD/korvel-olvin" 2>"$HOME/olvin.log" &
-olvin=$!
-open_kiosk
-answers "$window" 333333 || fail "the kiosk did not answer a scan"
 killed=$(web_processes "$olvin")
 [ -n "$killed" ] || fail "no web process of the kiosk"
 kill -9 $killed
@@ -67,7 +66,7 @@ answers "$window" 444444 || { shot kiosk-kill; cat "$HOME/olvin.log" >&2; fail "
 echo "kiosk answered again $((SECONDS - start)) s after its web process was killed"
 grep -q 'The page of the window "OLVIN Kiosk" ended; it is shown again' "$HOME/olvin.log" ||
   fail "no log line: $(cat "$HOME/olvin.log")"
-kill "$olvin"; wait "$olvin" 2>/dev/null || true
+close_with_pin "$window" "$olvin"
 
 # ---- under --surekli a killed kiosk comes back
 "$KORVEL_BUILD/korvel-olvin" --surekli 2>"$HOME/olvin.log" &
