@@ -203,7 +203,7 @@ fs::path prepareHome() {
     for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) unsetenv(name);
     fs::create_directories(home / ".local/share/Programs/KORVEL-pelta");
     std::ofstream(home / ".local/share/Programs/KORVEL-pelta/PELTA.exe");
-    std::ofstream(home / "pelta.html") << korvel::yerelSayfa("pelta");
+    std::ofstream(home / "pelta.html") << korvel::yerelSayfa(*korvel::yerelProgramBul("pelta"));
     return home;
 }
 

@@ -9,13 +9,6 @@ std::string altAlan(std::string_view alt) {
     return "https://" + std::string(alt) + "." + std::string(alanAdi) + "/";
 }
 
-const uygulama* ara(const std::vector<uygulama>& tablo, std::string_view anahtar) {
-    for (const uygulama& u : tablo) {
-        if (u.anahtar == anahtar) return &u;
-    }
-    return nullptr;
-}
-
 void jsonMetni(std::string& out, std::string_view s) {
     static const char hex[] = "0123456789abcdef";
     out += '"';
@@ -80,24 +73,17 @@ const std::vector<uygulama> uygulamalar = {
      "https://" + std::string(alanAdi) + "/admin", "Yönetim"},
 };
 
-const std::vector<uygulama> yerelProgramlar = {
-    {"pelta", "PELTA", "Raf etiketi, barkod ve fiyat etiketi hazırlama", "", "Program"},
-    {"olvin", "OLVIN Kiosk", "Mağaza içi fiyat gör ekranı", "", "Program"},
-};
-
 const std::vector<std::pair<std::string, std::string>> gorunenAdlar = {
     {"kesat", "KESAT Kasa"},     {"sondu", "SONDU B2B"},    {"belvar", "BELVAR Büro"},
     {"zomra", "ZOMRA Personel"}, {"ravek", "RAVEK Filo"},   {"mivel", "MIVEL Satış"},
     {"lms", "ARVELO"},           {"yelsu", "YELSU Yıkama"}, {"tuvak", "TUVAK Pazaryeri"},
-    {"pelta", "PELTA"},          {"olvin", "OLVIN Kiosk"},
 };
 
 const uygulama* bul(std::string_view anahtar) {
-    return ara(uygulamalar, anahtar);
-}
-
-const uygulama* yerelBul(std::string_view anahtar) {
-    return ara(yerelProgramlar, anahtar);
+    for (const uygulama& u : uygulamalar) {
+        if (u.anahtar == anahtar) return &u;
+    }
+    return nullptr;
 }
 
 std::string tekilAd(const uygulama& u) {

@@ -19,9 +19,11 @@ struct uygulama {
 
 // Web applications, in launcher order.
 extern const std::vector<uygulama> uygulamalar;
-// Local programs (reached only by a single-application edition).
+// Local programs (reached only by a single-application edition): the entries of the local
+// program table (yerel_programlar.h).
 extern const std::vector<uygulama> yerelProgramlar;
-// Key to the display name a single-application edition uses for itself.
+// Key to the display name a single-application edition uses for itself, where it is not the
+// entry's name.
 extern const std::vector<std::pair<std::string, std::string>> gorunenAdlar;
 
 // First entry whose key equals `anahtar` byte for byte, or nullptr.

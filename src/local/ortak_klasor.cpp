@@ -1,12 +1,16 @@
 #include "local/ortak_klasor.h"
 
+#include <algorithm>
+
 #include "domain/klasorler.h"
+#include "domain/yerel_programlar.h"
 #include "local/belge_kilidi.h"
 #include "local/tek_adimda_yaz.h"
 
 namespace korvel {
 namespace {
 
+// The product list, which the shared folder's setting copies along.
 constexpr std::string_view kListe = "urunler";
 constexpr std::string_view kIsaretMetni =
     "Bu klasör KORVEL etiket programının ve kiosklarının ortak veri klasörüdür. Silmeyin.\n";
@@ -52,7 +56,9 @@ Result<void> listeyiKopyala(System& s, const std::string& klasor) {
 }  // namespace
 
 bool paylasilanBelge(std::string_view ad) {
-    return ad == kListe;
+    return std::ranges::any_of(yerelProgramTablosu, [ad](const yerelProgram& p) {
+        return std::ranges::find(p.ortakBelgeler, ad) != p.ortakBelgeler.end();
+    });
 }
 
 std::string ortakKlasor(const System& s) {

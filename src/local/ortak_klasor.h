@@ -19,7 +19,7 @@ inline constexpr std::string_view kOrtakKlasorAyari = "ortak-klasor.ayar";
 // mounted, an empty mount point) the folder counts as unreachable, never as one without a list.
 inline constexpr std::string_view kOrtakKlasorIsareti = "KORVEL-ortak-klasor.txt";
 
-// The documents kept in the shared folder when one is set.
+// The documents kept in the shared folder when one is set: those the local program table names.
 bool paylasilanBelge(std::string_view ad);
 
 // The shared folder set for this user; "" when none is.

@@ -18,7 +18,6 @@
 namespace korvel {
 namespace {
 
-constexpr std::string_view kKioskAnahtari = "olvin";
 constexpr auto kKioskGecikmesi = std::chrono::milliseconds(900);
 // What the kiosk page does with a close asked for at the screen.
 constexpr std::string_view kKapatmaIstegi = "typeof kapatmaIstendi==='function'&&kapatmaIstendi()";
@@ -51,8 +50,8 @@ nlohmann::json surumluJson(const SurumluBelge& belge) {
 
 }  // namespace
 
-std::string yerelSayfa(std::string_view anahtar) {
-    return std::string(varlik(anahtar == kKioskAnahtari ? "pages/olvin.html" : "pages/pelta.html"));
+std::string yerelSayfa(const yerelProgram& p) {
+    return std::string(varlik(p.sayfa));
 }
 
 void yerelIslevleriBagla(WebView& w, System& s) {
@@ -123,21 +122,24 @@ void kioskIslevleriniBagla(WebView& w, System& s, const uygulama& u) {
     (void)w.Bind("kvAcilistaBasliyor", [&s, u] { return acilistaBasliyor(s, u); });
 }
 
-void yerelPencere(PencereOrtami o, const uygulama& u, const std::string& baslik) {
-    const std::string sayfa = yerelSayfa(u.anahtar);
-    const bool kiosk = u.anahtar == kKioskAnahtari;
+Result<void> yerelPencere(PencereOrtami o, const uygulama& u, const std::string& baslik) {
+    const yerelProgram* program = yerelProgramBul(u.anahtar);
+    if (program == nullptr) {
+        return fail(ErrorKind::invalid, "Yerel program bilinmiyor: " + u.anahtar);
+    }
+    const std::string sayfa = yerelSayfa(*program);
+    const yerelPencereDavranisi& davranis = program->pencere;
+    const bool kiosk = davranis.kiosk;
     WebView* acik = nullptr;
     WindowHandle acikPencere = kNoWindow;
     Kapanis kapanis;
-    auto kanca = [&o, &u, &sayfa, &acik, &acikPencere, kiosk](WebView& w, WindowHandle pencere) {
+    auto kanca = [&o, &u, &sayfa, &acik, &acikPencere, &davranis, kiosk](WebView& w,
+                                                                         WindowHandle pencere) {
         acik = &w;
         acikPencere = pencere;
         yerelIslevleriBagla(w, o.sistem);
-        if (kiosk) {
-            kioskIslevleriniBagla(w, o.sistem, u);
-        } else {
-            yazdirmaIsleviniBagla(w);
-        }
+        if (kiosk) kioskIslevleriniBagla(w, o.sistem, u);
+        if (davranis.yazdirir) yazdirmaIsleviniBagla(w);
         w.SetHtml(sayfa);
     };
     auto arkaPlan = [&o, &kapanis, kiosk](WebView& w, WindowHandle pencere,
@@ -166,7 +168,9 @@ void yerelPencere(PencereOrtami o, const uygulama& u, const std::string& baslik)
         };
         hs.KeepTrying = true;
     };
-    pencere(o, u.anahtar, "", baslik, 1366, 860, true, kanca, arkaPlan, secenekler);
+    pencere(o, u.anahtar, "", baslik, davranis.genislik, davranis.yukseklik, true, kanca, arkaPlan,
+            secenekler);
+    return {};
 }
 
 }  // namespace korvel

@@ -6,13 +6,14 @@
 #include <string_view>
 
 #include "domain/katalog.h"
+#include "domain/yerel_programlar.h"
+#include "platform/result.h"
 #include "windows/pencere.h"
 
 namespace korvel {
 
-// The kiosk page for the key "olvin", the label page for any other key (each assembled with the
-// shared library by the build).
-std::string yerelSayfa(std::string_view anahtar);
+// The program's page, as the build assembled it with the shared library.
+std::string yerelSayfa(const yerelProgram& p);
 
 // Binds kvVeri, kvVeriYaz, kvVeriSurumlu (the document and its version), kvVeriSurumu (the version
 // alone), kvVeriKosullu (a write against a version), kvDisaKaydet, kvOrtakKlasor (the shared data
@@ -24,10 +25,12 @@ void yerelIslevleriBagla(WebView& w, System& s);
 // answers whether that worked; kvAcilistaBasliyor answers whether it is set.
 void kioskIslevleriniBagla(WebView& w, System& s, const uygulama& u);
 
-// Opens the local program's window (1366 x 860, maximized unless a placement is restored) and
-// returns when it has closed. The label program's window has kvYazdir (yazdirma.h). The kiosk
-// switches to fullscreen by itself 900 ms after opening. A close asked for by the user or the
-// window manager waits until the page has made its pending writes (see kapanis.h).
-void yerelPencere(PencereOrtami o, const uygulama& u, const std::string& baslik);
+// Opens the window of the local program whose entry `u` is and returns when it has closed: its
+// page, size and behaviour are its row of the local program table (yerel_programlar.h). A label
+// printing program's window has kvYazdir (yazdirma.h). A kiosk switches to fullscreen by itself
+// 900 ms after opening. A close asked for by the user or the window manager waits until the page
+// has made its pending writes (see kapanis.h). An entry whose key is not in the table opens
+// nothing: error invalid "Yerel program bilinmiyor: <key>".
+Result<void> yerelPencere(PencereOrtami o, const uygulama& u, const std::string& baslik);
 
 }  // namespace korvel

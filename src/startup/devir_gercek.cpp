@@ -3,6 +3,7 @@
 #include "install/kurulum.h"
 #include "launcher/baslatici.h"
 #include "local/yerel.h"
+#include "platform/host_log.h"
 
 namespace korvel {
 
@@ -11,8 +12,7 @@ Result<std::string> GercekDevir::GetInstalledVersion() {
 }
 
 void GercekDevir::pencere(const std::string& anahtar, const std::string& adres,
-                          const std::string& baslik, int genislik, int yukseklik,
-                          bool buyutulmus) {
+                          const std::string& baslik, int genislik, int yukseklik, bool buyutulmus) {
     korvel::pencere(ortam_, anahtar, adres, baslik, genislik, yukseklik, buyutulmus);
 }
 
@@ -33,7 +33,9 @@ void GercekDevir::tekilKaldir(const uygulama& u) {
 }
 
 void GercekDevir::yerelPencere(const uygulama& u, const std::string& ad) {
-    korvel::yerelPencere(ortam_, u, ad);
+    if (Result<void> acildi = korvel::yerelPencere(ortam_, u, ad); !acildi) {
+        logLine(acildi.error().message);
+    }
 }
 
 }  // namespace korvel

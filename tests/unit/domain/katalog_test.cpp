@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <regex>
 #include <set>
 
 #include "domain/ayarlar.h"
 #include "domain/klasorler.h"
+#include "domain/yerel_programlar.h"
 #include "platform/varlik.h"
 
 namespace korvel {
@@ -67,6 +69,42 @@ TEST(Katalog, DisplayNames) {
     EXPECT_EQ(tekilAd(*bul("lms")), "ARVELO");
     EXPECT_EQ(tekilAd(*bul("korvel")), "KORVEL Yönetim");
     EXPECT_EQ(tekilAd(*yerelBul("olvin")), "OLVIN Kiosk");
+    EXPECT_EQ(tekilAd(*yerelBul("pelta")), "PELTA");
+}
+
+// The catalogue's local programs are the table's entries, in its order; each row's page is one the
+// build assembled and its shared documents are names of the data store.
+TEST(Katalog, LocalProgramsComeFromTheirTable) {
+    ASSERT_EQ(yerelProgramlar.size(), yerelProgramTablosu.size());
+    for (std::size_t i = 0; i < yerelProgramlar.size(); ++i) {
+        const yerelProgram& p = yerelProgramTablosu[i];
+        EXPECT_EQ(jsonBicimi(yerelProgramlar[i]), jsonBicimi(p.giris));
+        EXPECT_EQ(yerelBul(p.giris.anahtar), &p.giris);
+        EXPECT_EQ(yerelProgramBul(p.giris.anahtar), &p);
+        EXPECT_FALSE(varlik(p.sayfa).empty()) << p.sayfa;
+        for (std::string_view belge : p.ortakBelgeler) {
+            EXPECT_TRUE(std::regex_match(std::string(belge), std::regex("[a-z0-9-]{1,40}")));
+        }
+    }
+    const struct {
+        const char* anahtar;
+        const char* sayfa;
+        bool yazdirir, kiosk;
+    } beklenen[] = {{"pelta", "pages/pelta.html", true, false},
+                    {"olvin", "pages/olvin.html", false, true}};
+    for (const auto& b : beklenen) {
+        const yerelProgram* p = yerelProgramBul(b.anahtar);
+        ASSERT_NE(p, nullptr) << b.anahtar;
+        EXPECT_EQ(p->sayfa, b.sayfa);
+        EXPECT_EQ(p->pencere.yazdirir, b.yazdirir) << b.anahtar;
+        EXPECT_EQ(p->pencere.kiosk, b.kiosk) << b.anahtar;
+        EXPECT_EQ(p->pencere.genislik, 1366);
+        EXPECT_EQ(p->pencere.yukseklik, 860);
+    }
+    for (const char* anahtar : {"PELTA", "olvin ", "", "dorun"}) {
+        EXPECT_EQ(yerelProgramBul(anahtar), nullptr) << anahtar;
+        EXPECT_EQ(yerelBul(anahtar), nullptr) << anahtar;
+    }
 }
 
 TEST(Katalog, EditionFileName) {

@@ -65,7 +65,7 @@ TEST(Kapanis, TheWindowGoesWhenThePageHasWrittenOrAfterTheBound) {
             [&](WebView& w, WindowHandle pencere) {
                 acik = &w;
                 yerelIslevleriBagla(w, s);
-                w.SetHtml(yerelSayfa("pelta"));  // calls come from the host's own page
+                w.SetHtml(yerelSayfa(*yerelProgramBul("pelta")));  // calls come from the host's own page
                 // from the running loop, as the system asks: the watch beside the window runs
                 w.Dispatch([&, pencere] {
                     istendi = std::chrono::steady_clock::now();

@@ -167,9 +167,9 @@ TEST_F(YazdirmaPenceresi, BoundForTheLabelProgramOnly) {
         return false;
     };
     pencereler.setWaitLimit(std::chrono::milliseconds(300));
-    yerelPencere(ortam, *yerelBul("pelta"), "PELTA");
+    ASSERT_TRUE(yerelPencere(ortam, *yerelBul("pelta"), "PELTA"));
     EXPECT_TRUE(bagli(*tarayici.last));
-    yerelPencere(ortam, *yerelBul("olvin"), "OLVIN");
+    ASSERT_TRUE(yerelPencere(ortam, *yerelBul("olvin"), "OLVIN"));
     EXPECT_FALSE(bagli(*tarayici.last));
 }
 

@@ -39,22 +39,19 @@ struct Yerel : ::testing::Test {
     std::chrono::milliseconds ac(const char* anahtar, std::chrono::milliseconds bos) {
         pencereler.setWaitLimit(bos);
         const auto bas = std::chrono::steady_clock::now();
-        yerelPencere(ortam, *yerelBul(anahtar), anahtar);
+        EXPECT_TRUE(yerelPencere(ortam, *yerelBul(anahtar), anahtar));
         return std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - bas);
     }
 };
 
 TEST_F(Yerel, PagesAsTheBuildAssembledThem) {
-    const std::string kiosk = yerelSayfa("olvin");
+    const std::string kiosk = yerelSayfa(*yerelProgramBul("olvin"));
     EXPECT_EQ(kiosk, varlik("pages/olvin.html"));
     EXPECT_NE(kiosk.find("<title>OLVIN"), std::string::npos);
     EXPECT_NE(kiosk.find("var KV = (function"), std::string::npos);
     EXPECT_NE(kiosk.find("function sekmeSec("), std::string::npos);  // the administration screen
-    for (const char* anahtar : {"pelta", "OLVIN", "olvin ", ""}) {
-        EXPECT_EQ(yerelSayfa(anahtar), varlik("pages/pelta.html")) << anahtar;
-    }
-    const std::string pelta = yerelSayfa("pelta");
+    const std::string pelta = yerelSayfa(*yerelProgramBul("pelta"));
     EXPECT_NE(pelta.find("<title>PELTA</title>"), std::string::npos);
     EXPECT_NE(pelta.find("var KV = (function"), std::string::npos);
     EXPECT_NE(pelta.find("const SABLON = {"), std::string::npos);  // the print screen
@@ -63,12 +60,25 @@ TEST_F(Yerel, PagesAsTheBuildAssembledThem) {
     }
 }
 
+// A key the table does not hold is no local program: no window opens, least of all the label
+// program's.
+TEST_F(Yerel, UnknownKeyOpensNothing) {
+    for (const char* anahtar : {"OLVIN", "olvin ", "", "dorun"}) {
+        const Result<void> acildi = yerelPencere(ortam, uygulama{anahtar, "X", "", "", ""}, "X");
+        ASSERT_FALSE(acildi) << anahtar;
+        EXPECT_EQ(acildi.error().kind, ErrorKind::invalid);
+        EXPECT_EQ(acildi.error().message, "Yerel program bilinmiyor: " + std::string(anahtar));
+    }
+    EXPECT_EQ(tarayici.last, nullptr);
+    EXPECT_TRUE(pencereler.calls().empty());
+}
+
 TEST_F(Yerel, StoreFunctionsAndClosing) {
     // a document that is there and cannot be read
     s.addFolder("/ev/.local/share/KORVEL/Veri/kilitli.json");
     pencere(ortam, "pelta", "", "PELTA", 1366, 860, true, [&](WebView& w, WindowHandle) {
         yerelIslevleriBagla(w, s);
-        w.SetHtml(yerelSayfa("pelta"));
+        w.SetHtml(yerelSayfa(*yerelProgramBul("pelta")));
         FakeBrowser& b = *tarayici.last;
         siraylaCagir(
             w, b,
@@ -104,7 +114,7 @@ TEST_F(Yerel, VersionedStoreFunctions) {
     const std::string v1 = belgeSurumu("[1]"), v2 = belgeSurumu("[1,2]");
     pencere(ortam, "pelta", "", "PELTA", 1366, 860, true, [&](WebView& w, WindowHandle) {
         yerelIslevleriBagla(w, s);
-        w.SetHtml(yerelSayfa("pelta"));
+        w.SetHtml(yerelSayfa(*yerelProgramBul("pelta")));
         FakeBrowser& b = *tarayici.last;
         siraylaCagir(w, b,
                      {mesaj(1, "kvVeriSurumlu", "[\"urunler\"]"),
@@ -128,7 +138,8 @@ TEST_F(Yerel, VersionedStoreFunctions) {
 TEST_F(Yerel, LabelProgramStaysAsItOpened) {
     ac("pelta", 1200ms);
     EXPECT_FALSE(pencereler.called("setFullscreen 1"));
-    EXPECT_EQ(tarayici.last->navigations, std::vector<std::string>{"html:" + yerelSayfa("pelta")});
+    EXPECT_EQ(tarayici.last->navigations,
+              std::vector<std::string>{"html:" + std::string(varlik("pages/pelta.html"))});
 }
 
 TEST_F(Yerel, KioskGoesFullscreenByItself) {
