@@ -14,7 +14,6 @@
 #include <filesystem>
 
 #include "platform/gtk/folder_tree.h"
-#include "platform/gtk/startup_notice.h"
 #include "platform/host_log.h"
 #include "platform/platform.h"
 
@@ -269,12 +268,10 @@ public:
     Result<void> startProcess(std::string_view program,
                               const std::vector<std::string>& programArgs) override {
         Argv argv(program, programArgs);
-        StartupNotice notice(program);
         GError* error = nullptr;
         // Without G_SPAWN_DO_NOT_REAP_CHILD GLib detaches the child: nobody waits for it.
-        if (!g_spawn_async(nullptr, argv.get(), notice.environment(), G_SPAWN_SEARCH_PATH, nullptr,
-                           nullptr, nullptr, &error)) {
-            notice.failed();
+        if (!g_spawn_async(nullptr, argv.get(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr,
+                           nullptr, &error)) {
             return spawnError(program, error);
         }
         return {};
