@@ -4,12 +4,10 @@
 // requests) are delivered on the UI thread from inside the window system's message handling.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -141,10 +139,6 @@ public:
     // Ends the process that draws the page (a page that no longer answers); the end is reported
     // as PageProcess::ended.
     virtual void EndPage() = 0;
-    // The processor time the process that draws the page has used since it started, or none
-    // where the control does not tell: a page that stops answering while its process hardly runs
-    // (a machine too busy to give it a turn, a process stopped) is waiting, not hung.
-    virtual std::optional<std::chrono::milliseconds> PageProcessorTime() = 0;
 
     // The settings object of the ready control.
     virtual Result<ControlSettings*> Settings() = 0;

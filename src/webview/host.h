@@ -2,13 +2,11 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,7 +102,6 @@ private:
 
     void stopRetrying();
     void pageEnded();
-    bool workedWithoutAnswering();
 
     // What the window shows, for showing it again: the page given with SetHtml, or the address
     // of the main document.
@@ -120,9 +117,6 @@ private:
     bool hangReported_ = false;            // the page stopped answering and has not answered since
     int recentEnds_ = 0;                   // ends of the page's process within the last minute
     unsigned endTimers_ = 0;               // how many minute timers of ends were started
-    // the processor time of the page's process when it was reported (none: not told)
-    std::optional<std::chrono::milliseconds> processorAtHang_;
-    bool hangSpared_ = false;  // the log has said that the page is left to its slow process
 
     std::function<std::string(const std::string&, LoadFailure)> errorPage_;
     std::string failedAddress_;

@@ -31,8 +31,6 @@ void webview::pageProcessReported(PageProcess event) {
             // the first report.
             if (hangReported_) return;
             hangReported_ = true;
-            hangSpared_ = false;
-            processorAtHang_ = browser->PageProcessorTime();
             windows_.setTimer(hwnd, kUnansweredTimer, milliseconds(kUnansweredBound));
             return;
         case PageProcess::ended:
@@ -81,24 +79,8 @@ void webview::showPageAgain() {
     }
 }
 
-// Where the control does not tell the processor time, the report alone decides, as the control
-// judged it.
-bool webview::workedWithoutAnswering() {
-    const std::optional<std::chrono::milliseconds> now = browser->PageProcessorTime();
-    return !now || !processorAtHang_ || *now - *processorAtHang_ >= kBusyWithoutAnswering;
-}
-
 bool webview::pageRecoveryTimer(std::uintptr_t id) {
     if (id == kUnansweredTimer) {
-        if (hangReported_ && !workedWithoutAnswering()) {
-            // the timer goes on: judged again after another bound
-            if (!hangSpared_) {
-                logLine("The page of the window \"" + title_ +
-                        "\" does not answer while its process hardly runs; it is left to go on");
-                hangSpared_ = true;
-            }
-            return true;
-        }
         windows_.killTimer(hwnd, kUnansweredTimer);
         if (!hangReported_) return true;
         hangReported_ = false;

@@ -15,12 +15,6 @@ inline constexpr std::string_view kShowPageAgainCall = "kvSayfayiYenidenGoster";
 // process is ended.
 inline constexpr std::chrono::milliseconds kUnansweredBound{5000};
 
-// A page that does not answer is hung only once its process has used this much processor time
-// since it was reported: one that hardly runs (a machine too busy to give it a turn, a process
-// held stopped) would answer as soon as it ran, and is left waiting, judged again after each
-// further bound.
-inline constexpr std::chrono::milliseconds kBusyWithoutAnswering{2000};
-
 // More than this many ends of the page's process within kEndsCounted stop the window.
 inline constexpr int kEndsBeforeStopping = 3;
 inline constexpr std::chrono::milliseconds kEndsCounted{60000};

@@ -41,9 +41,6 @@ private:
         void Resize() override { b_.Resize(); }
         std::string CurrentAddress() override { return b_.CurrentAddress(); }
         void EndPage() override { b_.EndPage(); }
-        std::optional<std::chrono::milliseconds> PageProcessorTime() override {
-            return b_.PageProcessorTime();
-        }
         Result<ControlSettings*> Settings() override { return b_.Settings(); }
         void Print(const PrintRequest& request, PrintDone done) override {
             b_.Print(request, std::move(done));

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/gtk/downloads_gtk.h"
-#include "platform/gtk/web_process_time.h"
 #include "platform/gtk/website_data_gtk.h"
 #include "platform/host_log.h"
 #include "platform/page_size.h"
@@ -427,10 +426,6 @@ std::string WebKitBrowser::CurrentAddress() {
 
 void WebKitBrowser::EndPage() {
     if (view_) webkit_web_view_terminate_web_process(view_);
-}
-
-std::optional<std::chrono::milliseconds> WebKitBrowser::PageProcessorTime() {
-    return webProcessesProcessorTime();
 }
 
 void WebKitBrowser::reportPageProcess(PageProcess event) {

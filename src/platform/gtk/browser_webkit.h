@@ -32,7 +32,6 @@ public:
     void Resize() override;
     std::string CurrentAddress() override;
     void EndPage() override;
-    std::optional<std::chrono::milliseconds> PageProcessorTime() override;
     Result<ControlSettings*> Settings() override;
     void Print(const PrintRequest& request, PrintDone done) override;
 

@@ -2,11 +2,9 @@
 // messages, and fails where a test says so.
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +46,6 @@ public:
     void Resize() override;
     std::string CurrentAddress() override { return address; }
     void EndPage() override;
-    std::optional<std::chrono::milliseconds> PageProcessorTime() override { return processorTime; }
     Result<ControlSettings*> Settings() override;
     // Records the request; the print ends when the test calls endPrint.
     void Print(const PrintRequest& request, PrintDone done) override;
@@ -82,8 +79,6 @@ public:
     std::string errorPage;  // the last page given to ShowErrorPage
     std::string address;    // what CurrentAddress answers: the last address navigated to
     int pagesEnded = 0;     // EndPage calls
-    // what PageProcessorTime answers: none unless a test sets it
-    std::optional<std::chrono::milliseconds> processorTime;
     FakeControlSettings settings;
     std::vector<PrintRequest> prints;  // every print asked for, in order
     std::vector<PrintDone> printsUnderWay;

@@ -10,12 +10,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <thread>
 
@@ -142,46 +140,6 @@ TEST_F(PageRecoveryE2E, AHangingPageIsEndedAndLoadedAgain) {
                        "ended"),
               std::string::npos)
         << log;
-}
-
-// A web process held stopped past the time in which a hanging page is ended (four missed
-// heartbeats of 3 s and the bound) uses no processor time: the page is left waiting, and once
-// the process runs again it goes on as it was.
-TEST_F(PageRecoveryE2E, APageWhoseProcessIsHeldStoppedIsNotEnded) {
-    const auto logFile = std::filesystem::temp_directory_path() /
-                         ("korvel-recovery-log-" + std::to_string(::getpid()));
-    const int kept = ::dup(STDERR_FILENO);
-    std::FILE* log = std::fopen(logFile.c_str(), "w");
-    ASSERT_TRUE(log);
-    ::dup2(::fileno(log), STDERR_FILENO);
-    auto logSays = [&](const std::string& text) {
-        std::ifstream in(logFile);
-        const std::string all((std::istreambuf_iterator<char>(in)), {});
-        return all.find(text) != std::string::npos;
-    };
-    run([&](WebView&) {
-        ASSERT_TRUE(e2e::waitFor([&] { return answers() == 1; })) << "the page did not load";
-        const std::vector<pid_t> held = webProcesses();
-        ASSERT_FALSE(held.empty());
-        for (pid_t pid : held) ::kill(pid, SIGSTOP);
-        EXPECT_TRUE(e2e::waitFor(
-            [&] {
-                return logSays(
-                    "The page of the window \"KORVEL kurtarma\" does not answer while "
-                    "its process hardly runs; it is left to go on");
-            },
-            90s));
-        // another bound passes with the process still held
-        std::this_thread::sleep_for(kUnansweredBound + 1s);
-        for (pid_t pid : held) ::kill(pid, SIGCONT);
-        EXPECT_EQ(webProcesses(), held);
-        EXPECT_EQ(server.count("/uygulama"), 1);
-        EXPECT_FALSE(logSays("has stopped answering"));
-    });
-    ::dup2(kept, STDERR_FILENO);
-    ::close(kept);
-    std::fclose(log);
-    std::filesystem::remove(logFile);
 }
 
 TEST_F(PageRecoveryE2E, FourKillsWithinAMinuteStopTheWindowUntilTheUserTriesAgain) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +19,7 @@ using hosttest::HostFixture;
 
 constexpr const char* kStopped = "html:stopped";
 
-// A window of the host on the in-memory platform, and its clock.
-struct RecoveryWindow {
+struct Recovery : ::testing::Test {
     HostFixture f;
     std::unique_ptr<WebView> host;
 
@@ -43,8 +41,6 @@ struct RecoveryWindow {
         f.browser().postMessage(R"({"id":0,"method":"kvSayfayiYenidenGoster","params":[]})");
     }
 };
-
-struct Recovery : ::testing::Test, RecoveryWindow {};
 
 TEST_F(Recovery, AnEndedPageIsShownAgainAsTheWindowHadIt) {
     open();
@@ -139,62 +135,6 @@ TEST_F(Recovery, APageThatStopsAnsweringIsEndedAfterTheBound) {
     EXPECT_EQ(b.pagesEnded, 1);
     EXPECT_EQ(shown().back(), "html:page");
     wait(1min);
-    EXPECT_EQ(b.pagesEnded, 1);
-}
-
-// The processor time the page's process uses while it does not answer decides: one that hardly
-// runs (a busy machine, a stopped process) is left waiting however long, one that works without
-// answering is ended at the first bound by which it has used 2 s, and a control that does not
-// tell is taken at its report.
-TEST(HangRecovery, OnlyAPageWhoseProcessWorksWithoutAnsweringIsEnded) {
-    struct Case {
-        const char* name;
-        std::optional<std::chrono::milliseconds> perBound;  // processor time used per bound
-        int boundsUntilEnded;                               // 0: never within ten bounds
-    };
-    const Case cases[] = {
-        {"not told", std::nullopt, 1},
-        {"stopped", 0ms, 0},
-        {"starved", 100ms, 0},
-        {"a tenth of a processor", 500ms, 4},
-        {"an endless script", kUnansweredBound, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        RecoveryWindow r;
-        r.open();
-        r.host->SetHtml("page");
-        FakeBrowser& b = r.f.browser();
-        if (c.perBound) b.processorTime = 40s;
-        b.reportPageProcess(PageProcess::unresponsive);
-        int bounds = 0;
-        while (b.pagesEnded == 0 && bounds < 10) {
-            if (c.perBound) *b.processorTime += *c.perBound;
-            r.wait(kUnansweredBound);
-            ++bounds;
-        }
-        EXPECT_EQ(b.pagesEnded == 0 ? 0 : bounds, c.boundsUntilEnded);
-        EXPECT_EQ(b.pagesEnded, c.boundsUntilEnded == 0 ? 0 : 1);
-    }
-}
-
-TEST_F(Recovery, ASparedPageThatAnswersAgainIsNotEndedWhenItLaterWorks) {
-    open();
-    host->SetHtml("page");
-    FakeBrowser& b = f.browser();
-    b.processorTime = 1s;
-    b.reportPageProcess(PageProcess::unresponsive);
-    wait(3 * kUnansweredBound);  // it hardly ran
-    b.reportPageProcess(PageProcess::responsive);
-    *b.processorTime += 1min;  // busy, and answering
-    wait(1min);
-    EXPECT_EQ(b.pagesEnded, 0);
-    // a new report counts from its own time
-    b.reportPageProcess(PageProcess::unresponsive);
-    wait(kUnansweredBound);
-    EXPECT_EQ(b.pagesEnded, 0);
-    *b.processorTime += kBusyWithoutAnswering;
-    wait(kUnansweredBound);
     EXPECT_EQ(b.pagesEnded, 1);
 }
 

@@ -432,12 +432,6 @@ void WebView2Browser::EndPage() {
     remake(false);
 }
 
-// The runtime names no renderer process of the control's page here: its own unresponsive report
-// is taken as it is.
-std::optional<std::chrono::milliseconds> WebView2Browser::PageProcessorTime() {
-    return std::nullopt;
-}
-
 void WebView2Browser::Print(const PrintRequest& request, PrintDone done) {
     printing_.print(webview_, environment_, hwnd_, request, std::move(done));
 }

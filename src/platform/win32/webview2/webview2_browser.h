@@ -32,7 +32,6 @@ public:
     std::string CurrentAddress() override;
     // Closes the control and makes it again in the same window: a new page process.
     void EndPage() override;
-    std::optional<std::chrono::milliseconds> PageProcessorTime() override;
     Result<ControlSettings*> Settings() override;
     void Print(const PrintRequest& request, PrintDone done) override;
 
